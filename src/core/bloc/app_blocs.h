@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+class LocaleCubit;
+class ThemeCubit;
+class AuthBloc;
+
+// Owns the long-lived holders shared by every screen. Each is created on first use, in the
+// provider order; the whole object is discarded and rebuilt when the application restarts.
+// Holders of later modules (channel, administration, session data) join here in that order:
+// LocaleCubit, ThemeCubit, WsConnectionBloc, WsMessageBloc, AuthBloc, AdminBloc, ManagerBloc.
+class AppBlocs : public QObject {
+    Q_OBJECT
+public:
+    explicit AppBlocs(QObject* parent = nullptr);
+    ~AppBlocs() override;
+
+    LocaleCubit& locale();
+    ThemeCubit& theme();
+    AuthBloc& auth();
+
+private:
+    LocaleCubit* m_locale = nullptr;
+    ThemeCubit* m_theme = nullptr;
+    AuthBloc* m_auth = nullptr;
+};

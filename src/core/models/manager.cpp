@@ -1,0 +1,6 @@
+#include "models/manager.h"
+
+Manager& Manager::instance() {
+    static Manager manager;
+    return manager;
+}

@@ -1,0 +1,144 @@
+#include "resources/repository/http.h"
+
+#include "models/manager.h"
+#include "resources/utils/api_path_builder.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+
+#include <QCoroNetworkReply>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcHttp, "zentrik.http")
+
+namespace {
+
+// What came back from one exchange; status 0 means that no response arrived.
+struct HttpAnswer {
+    int status = 0;
+    QByteArray body;
+    QByteArray contentType;
+    QByteArray location;
+    QString error;
+};
+
+QCoro::Task<HttpAnswer> exchange(const HttpCall& call) {
+    HttpAnswer answer;
+    QNetworkRequest request(QUrl(ApiPathBuilder().fullApiPath(call.path)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    if (call.authorize) {
+        // Read now, so that each request carries the token of whoever is signed in at this moment.
+        request.setRawHeader("Authorization", "Bearer " + Manager::instance().user.jwtToken.toUtf8());
+    }
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         call.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                              : QNetworkRequest::ManualRedirectPolicy);
+    QByteArray payload;
+    if (call.body) {
+        try {
+            payload = QByteArray::fromStdString(call.body->dump());
+        } catch (const std::exception& error) {
+            answer.error = QString::fromUtf8(error.what());
+            co_return answer;
+        }
+    }
+
+    // One client per call: nothing is shared between calls.
+    auto client = std::make_unique<QNetworkAccessManager>();
+    std::unique_ptr<QNetworkReply> reply(client->sendCustomRequest(request, call.method, payload));
+    co_await reply.get();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        answer.error = reply->errorString();
+        co_return answer;
+    }
+    answer.status = status.toInt();
+    answer.body = reply->readAll();
+    answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    answer.location = reply->rawHeader("Location");
+    co_return answer;
+}
+
+void logFailure(const HttpCall& call, const QString& error, const HttpAnswer* withResponse) {
+    qCWarning(lcHttp).noquote() << QStringLiteral("Error %1: %2").arg(call.operation, error);
+    if (!call.logResponseOnFailure || withResponse == nullptr) return;
+    const QString unknown = QStringLiteral("Desconocido");
+    qCWarning(lcHttp).noquote() << QStringLiteral("❌ logout error");
+    qCWarning(lcHttp).noquote() << QStringLiteral("🔹 Código de estado: ") +
+                                       (withResponse->status ? QString::number(withResponse->status) : unknown);
+    qCWarning(lcHttp).noquote() << QStringLiteral("🔹 Redirección a: ") +
+                                       (withResponse->location.isEmpty() ? unknown
+                                                                         : QString::fromUtf8(withResponse->location));
+}
+
+bool saysJson(const QByteArray& contentType) {
+    const QByteArray type = contentType.toLower();
+    return type.contains("application/json") || type.contains("+json");
+}
+
+// Logs the line that goes with the status and returns it, except 200, whose body is returned.
+int classifyStatus(int status) {
+    const char* line = nullptr;
+    switch (status) {
+    case 204: line = "OK and NO response."; break;
+    case 400: line = "Error: Bad request, malformed syntax from client."; break;
+    case 401: line = "Error: Unauthorized."; break;
+    case 404: line = "Error: Not found."; break;
+    case 405: line = "Error: Method not allowed."; break;
+    case 415: line = "Error: Unsupported media type."; break;
+    case 500: line = "Error: Internal server error."; break;
+    default: break;
+    }
+    if (line) {
+        qCInfo(lcHttp).noquote() << line;
+    } else {
+        qCInfo(lcHttp).noquote() << QString::number(status);
+    }
+    return status;
+}
+
+} // namespace
+
+QCoro::Task<ApiResult> sendRequest(HttpCall call) {
+    const HttpAnswer answer = co_await exchange(call);
+    if (answer.status == 0) {
+        logFailure(call, answer.error, nullptr);
+        co_return 0;
+    }
+    Json body;
+    if (answer.status == 200) {
+        // Only a successful answer's body is used, so only it has to decode.
+        if (saysJson(answer.contentType)) {
+            try {
+                body = parseJson(std::string_view(answer.body.constData(), size_t(answer.body.size())));
+            } catch (const JsonParseError& error) {
+                logFailure(call, QStringLiteral("the answer is not valid JSON (%1)").arg(error.what()), &answer);
+                co_return 0;
+            }
+        } else {
+            body = QString::fromUtf8(answer.body).toStdString();
+        }
+    }
+    qCInfo(lcHttp).noquote() << "processing response:";
+    if (answer.status == 200) {
+        qCInfo(lcHttp).noquote() << "OK and RESPONSE.";
+        co_return body;
+    }
+    co_return classifyStatus(answer.status);
+}
+
+void trustBuiltInCertificates() {
+    Q_INIT_RESOURCE(dev_ca);
+    QFile file(QStringLiteral(":/zentrik/dev-ca.pem"));
+    if (!file.open(QIODevice::ReadOnly)) return; // release builds carry no extra CA
+    const QList<QSslCertificate> certificates = QSslCertificate::fromData(file.readAll(), QSsl::Pem);
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(certificates);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+}
