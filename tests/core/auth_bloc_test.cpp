@@ -1,5 +1,7 @@
 #include "bloc/auth/auth_bloc.h"
 #include "models/manager.h"
+#include "resources/utils/build_settings.h"
+#include "eventually.h"
 #include "run_sync.h"
 #include "stand_in_service.h"
 
@@ -25,9 +27,10 @@ std::vector<std::string> requestLines(const std::vector<Json>& journal) {
 
 class AuthFlowTest : public StandInServiceTest {
 protected:
-    StandInService::Options options() override {
+    StandInService::Options options() const override {
         StandInService::Options o;
-        o.seed = Json::array({seedUser("ana", "s3cret-Ana", "teacher"), seedUser("root", "r00t-pw", "admin")});
+        o.seed = Json::array({StandInService::seedUser("ana", "s3cret-Ana", "teacher"),
+                              StandInService::seedUser("root", "r00t-pw", "admin")});
         o.faults = extraFaults();
         return o;
     }
@@ -44,7 +47,7 @@ protected:
     void signIn(AuthBloc& bloc, const QString& username, const QString& password) {
         bloc.add(UserAuthenticateEvent{username, password});
         EXPECT_TRUE(holds<AuthenticatingState>(bloc));
-        QTRY_VERIFY_WITH_TIMEOUT(!holds<AuthenticatingState>(bloc), 10000);
+        ASSERT_TRUE(eventually([&] { return !holds<AuthenticatingState>(bloc); }, 10000));
     }
 };
 
@@ -60,7 +63,7 @@ TEST_F(AuthFlowTest, OrdinarySignInKeepsTheUserAndSignOutSendsNoDelete) {
     EXPECT_EQ(user.modules.size(), 5);
 
     bloc.add(UserLogoutEvent{user.id, user.role});
-    QTRY_VERIFY_WITH_TIMEOUT(holds<NotAuthenticatedState>(bloc), 10000);
+    ASSERT_TRUE(eventually([&] { return holds<NotAuthenticatedState>(bloc); }, 10000));
     EXPECT_EQ(Manager::instance().user.username, "");
     EXPECT_EQ(requestLines(service().journal()),
               (std::vector<std::string>{"POST /api/user/logout/", "POST /api/user/auth", "POST /api/user/logout/"}));
@@ -104,14 +107,16 @@ TEST_F(AuthFlowTest, GuestGetsATemporaryAccountAndLosesItAtSignOut) {
     EXPECT_EQ(journal[2]["body"]["username"], guest.username.toStdString());
 
     bloc.add(UserLogoutEvent{guest.id, guest.role});
-    QTRY_VERIFY_WITH_TIMEOUT(holds<NotAuthenticatedState>(bloc), 10000);
+    ASSERT_TRUE(eventually([&] { return holds<NotAuthenticatedState>(bloc); }, 10000));
     EXPECT_EQ(Manager::instance().user.jwtToken, "");
-    ASSERT_TRUE(service().waitForJournal([](const Json& e) { return e["method"] == "DELETE"; }, 10000));
+    ASSERT_TRUE(service().waitForJournal(
+        [](const StandInService::Journal& j) { return !j.empty() && j.back()["method"] == "DELETE"; }, 10000));
     journal = service().journal();
     ASSERT_EQ(journal.size(), 5u);
     EXPECT_EQ(journal[3]["path"], "/api/user/logout/");
     EXPECT_EQ(journal[4]["path"], "/api/user/temporary/" + guest.id.toStdString());
-    EXPECT_EQ(journal[4]["authorization"], "Bearer <user:" + guest.id.toStdString() + ">");
+    // Logout has revoked the token for everything but removing its own temporary account.
+    EXPECT_EQ(journal[4]["authorization"], "Bearer <user:" + guest.id.toStdString() + ",revoked>");
 
     // The account is gone: signing in with its name fails now.
     QTest::qWait(200);
@@ -169,8 +174,8 @@ TEST(AuthConcurrencyTest, TheLastSignInToFinishDecides) {
     AuthBloc bloc(std::make_shared<TimedRepo>());
     bloc.add(UserAuthenticateEvent{QStringLiteral("slow"), QStringLiteral("x")});
     bloc.add(UserAuthenticateEvent{QStringLiteral("fast"), QStringLiteral("x")});
-    QTRY_VERIFY(holds<AuthenticatedState>(bloc));
-    QTRY_VERIFY(holds<AuthenticationErrorState>(bloc));
+    ASSERT_TRUE(eventually([&] { return holds<AuthenticatedState>(bloc); }));
+    ASSERT_TRUE(eventually([&] { return holds<AuthenticationErrorState>(bloc); }));
     EXPECT_EQ(errorCode(bloc), 404);
 }
 
@@ -179,7 +184,7 @@ TEST(AuthConcurrencyTest, SignOutDuringAPendingSignInLeavesNoStaleUser) {
     auto bloc = std::make_unique<AuthBloc>(std::make_shared<TimedRepo>());
     bloc->add(UserAuthenticateEvent{QStringLiteral("fast"), QStringLiteral("x")});
     bloc->add(UserLogoutEvent{QString(), Role::teacher});
-    QTRY_VERIFY(holds<NotAuthenticatedState>(*bloc));
+    ASSERT_TRUE(eventually([&] { return holds<NotAuthenticatedState>(*bloc); }));
     bloc.reset(); // what the restart after a sign-out does
     QTest::qWait(100);
     EXPECT_EQ(Manager::instance().user.username, "");

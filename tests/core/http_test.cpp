@@ -1,5 +1,6 @@
 #include "log_capture.h"
 #include "models/manager.h"
+#include "resources/utils/build_settings.h"
 #include "resources/repository/http.h"
 #include "run_sync.h"
 #include "stand_in_service.h"
@@ -19,7 +20,7 @@ HttpCall probe(const QString& path) {
 // One service answers every probe path with the status the path names.
 class HttpClassificationTest : public StandInServiceTest {
 protected:
-    StandInService::Options options() override {
+    StandInService::Options options() const override {
         StandInService::Options o;
         for (int status : {201, 204, 302, 400, 401, 403, 404, 405, 415, 500, 503}) {
             o.faults << QStringLiteral("GET /api/probe/%1=status:%1").arg(status);

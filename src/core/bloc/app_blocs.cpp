@@ -4,7 +4,10 @@
 #include "cubit/locale_cubit.h"
 #include "cubit/theme_cubit.h"
 
-AppBlocs::AppBlocs(QObject* parent) : QObject(parent) {}
+AppBlocs::AppBlocs(QObject* parent) : AppBlocs(std::make_shared<UserRepo>(), parent) {}
+
+AppBlocs::AppBlocs(std::shared_ptr<const UserRepo> userRepo, QObject* parent)
+    : QObject(parent), m_userRepo(std::move(userRepo)) {}
 
 AppBlocs::~AppBlocs() = default; // holders are QObject children
 
@@ -19,6 +22,6 @@ ThemeCubit& AppBlocs::theme() {
 }
 
 AuthBloc& AppBlocs::auth() {
-    if (!m_auth) m_auth = new AuthBloc(std::make_shared<UserRepo>(), this);
+    if (!m_auth) m_auth = new AuthBloc(m_userRepo, this);
     return *m_auth;
 }
