@@ -10,7 +10,7 @@ packages=(
     libqt6opengl6-dev qt6-httpserver-dev libqt6sql6-sqlite qt6-qpa-plugins libgl-dev
     qcoro-qt6-dev libsimdjson-dev nlohmann-json3-dev
     libmuparser-dev libdxflib-dev libxlsxwriter-dev libquazip1-qt6-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     python3 python3-ezdxf python3-openpyxl
     xvfb xauth fonts-dejavu-core
 )

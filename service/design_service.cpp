@@ -4,9 +4,13 @@
 #include "faults/fault_injector.h"
 #include "http/http_connection.h"
 #include "http/http_listener.h"
+#include "materials/material_routes.h"
+#include "projects/project_routes.h"
+#include "projects/stage_catalog.h"
 #include "service_log.h"
 #include "service_options.h"
 #include "storage/storage_error.h"
+#include "usage/usage_routes.h"
 #include "users/user_routes.h"
 
 #include <QFile>
@@ -72,6 +76,13 @@ DesignService::StartError DesignService::start(const ServiceOptions& options) {
     m_userRoutes = std::make_unique<UserRoutes>(
         m_users, m_tokens, m_auth, UserRoutes::Settings{options.guestCode, options.tokenLifetime});
     m_userRoutes->addTo(m_router);
+    m_projectRoutes =
+        std::make_unique<ProjectRoutes>(m_projects, m_usage, m_users, m_auth, StageCatalog::standard());
+    m_projectRoutes->addTo(m_router);
+    m_materialRoutes = std::make_unique<MaterialRoutes>(m_materials, m_auth);
+    m_materialRoutes->addTo(m_router);
+    m_usageRoutes = std::make_unique<UsageRoutes>(m_usage, m_users, m_auth);
+    m_usageRoutes->addTo(m_router);
     m_faults = std::make_unique<FaultInjector>(options.faults);
 
     HttpConnection::Limits limits;

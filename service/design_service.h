@@ -3,9 +3,12 @@
 #include "auth/authenticator.h"
 #include "http/router.h"
 #include "journal/request_journal.h"
+#include "materials/material_store.h"
+#include "projects/project_store.h"
 #include "storage/database.h"
 #include "storage/token_store.h"
 #include "storage/user_store.h"
+#include "usage/usage_log_store.h"
 
 #include <QObject>
 #include <QString>
@@ -14,6 +17,9 @@
 class FaultInjector;
 class HttpConnection;
 class HttpListener;
+class MaterialRoutes;
+class ProjectRoutes;
+class UsageRoutes;
 class UserRoutes;
 struct ServiceOptions;
 
@@ -39,10 +45,16 @@ private:
     Database m_db;
     UserStore m_users{m_db};
     TokenStore m_tokens{m_db};
+    ProjectStore m_projects{m_db};
+    MaterialStore m_materials{m_db};
+    UsageLogStore m_usage{m_db};
     Authenticator m_auth{m_tokens};
     RequestJournal m_journal;
     Router m_router;
     std::unique_ptr<UserRoutes> m_userRoutes;
+    std::unique_ptr<ProjectRoutes> m_projectRoutes;
+    std::unique_ptr<MaterialRoutes> m_materialRoutes;
+    std::unique_ptr<UsageRoutes> m_usageRoutes;
     std::unique_ptr<FaultInjector> m_faults;
     std::unique_ptr<HttpListener> m_listener;
 };

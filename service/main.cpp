@@ -4,8 +4,18 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+    // Project bodies of tens of megabytes pass through several buffers per request. Kept in the
+    // heap once freed, those blocks serve the next request; mapped afresh each time, every page of
+    // them faults again, which on a virtual machine costs more than the work done on the bytes.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zentrik-service"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZENTRIK_VERSION));

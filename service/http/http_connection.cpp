@@ -5,11 +5,19 @@
 
 #include <QSslSocket>
 #include <QTimer>
+#include <algorithm>
+
+namespace {
+// Answer bytes handed to the socket but not yet sent, at most; and per write.
+constexpr qint64 kWriteWindow = 1024 * 1024;
+constexpr qint64 kWriteChunk = 256 * 1024;
+} // namespace
 
 HttpConnection::HttpConnection(QSslSocket* socket, Limits limits, Handler handler, QObject* parent)
     : QObject(parent), m_socket(socket), m_limits(limits), m_handler(std::move(handler)) {
     m_socket->setParent(this);
     connect(m_socket, &QSslSocket::readyRead, this, &HttpConnection::readMore);
+    connect(m_socket, &QSslSocket::encryptedBytesWritten, this, &HttpConnection::writeMore);
     connect(m_socket, &QSslSocket::disconnected, this, [this] {
         m_state = State::Closed;
         deleteLater();
@@ -21,7 +29,27 @@ HttpConnection::HttpConnection(QSslSocket* socket, Limits limits, Handler handle
 void HttpConnection::respond(const HttpResponse& response) {
     if (m_state != State::Waiting)
         return;
-    m_socket->write(response.serialize(m_keepAlive));
+    m_state = State::Answering;
+    m_socket->write(response.head(m_keepAlive));
+    m_answerBody = response.carriesBody() ? response.body : QByteArray();
+    m_answerWritten = 0;
+    writeMore();
+}
+
+void HttpConnection::writeMore() {
+    if (m_state != State::Answering)
+        return;
+    // A window at a time: handed over whole, a body of tens of megabytes would be copied whole
+    // into the TLS layer and again into the socket before the first byte left.
+    while (m_answerWritten < m_answerBody.size() &&
+           m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite() < kWriteWindow) {
+        const qint64 chunk = std::min<qint64>(kWriteChunk, m_answerBody.size() - m_answerWritten);
+        m_socket->write(m_answerBody.constData() + m_answerWritten, chunk);
+        m_answerWritten += chunk;
+    }
+    if (m_answerWritten < m_answerBody.size())
+        return; // on when the socket has sent some
+    m_answerBody = {};
     if (!m_keepAlive) {
         m_state = State::Closed;
         m_socket->disconnectFromHost();
@@ -44,7 +72,15 @@ void HttpConnection::readMore() {
             return;
         if (m_state != State::Body)
             return;
-        m_request.body += m_socket->read(m_expectedBody - m_request.body.size());
+        // Only what has arrived: read(n) would set aside n bytes on every call, and a large body
+        // arrives in many small pieces.
+        const qsizetype had = m_request.body.size();
+        const qint64 wanted = std::min<qint64>(m_expectedBody - had, m_socket->bytesAvailable());
+        if (wanted > 0) {
+            m_request.body.resize(had + wanted);
+            const qint64 got = m_socket->read(m_request.body.data() + had, wanted);
+            m_request.body.resize(had + std::max<qint64>(got, 0));
+        }
         if (m_request.body.size() < m_expectedBody)
             return;
         dispatch();
@@ -74,6 +110,7 @@ bool HttpConnection::readHead() {
         return false;
     }
     m_state = State::Body;
+    m_request.body.reserve(m_expectedBody); // within --max-body, checked above
     return true;
 }
 
@@ -147,6 +184,7 @@ bool HttpConnection::parseHead(const QByteArray& head) {
 
 void HttpConnection::dispatch() {
     m_state = State::Waiting;
+    m_request.receivedAt = std::chrono::system_clock::now();
     m_handler(this, std::move(m_request));
 }
 

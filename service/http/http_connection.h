@@ -25,13 +25,14 @@ public:
     void closeWithoutAnswer();
 
 private:
-    enum class State { Head, Body, Waiting, Closed };
+    enum class State { Head, Body, Waiting, Answering, Closed };
 
     void readMore();
     bool readHead();
     bool parseHead(const QByteArray& head);
     void dispatch();
     void refuse(int status, const char* reason);
+    void writeMore();
 
     QSslSocket* m_socket;
     Limits m_limits;
@@ -40,4 +41,6 @@ private:
     HttpRequest m_request;
     qint64 m_expectedBody = 0;
     bool m_keepAlive = true;
+    QByteArray m_answerBody; // the body being written
+    qsizetype m_answerWritten = 0;
 };

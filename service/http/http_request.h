@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <chrono>
 
 // A request as the connection read it. Header names are lower-case; values are kept as sent
 // (only leading blanks dropped), so that "Bearer " with an empty token stays recognisable.
@@ -13,6 +14,7 @@ struct HttpRequest {
     QString query;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    std::chrono::system_clock::time_point receivedAt; // when the last byte of it was read
 
     const QByteArray* header(const QByteArray& lowerCaseName) const;
 };

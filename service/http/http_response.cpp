@@ -17,11 +17,14 @@ HttpResponse HttpResponse::raw(int status, QByteArray contentType, QByteArray bo
     return response;
 }
 
-QByteArray HttpResponse::serialize(bool keepAlive) const {
+bool HttpResponse::carriesBody() const {
     // 1xx, 204 and 304 carry no body by definition; a length header would confuse clients.
-    const bool bodyless = status < 200 || status == 204 || status == 304;
+    return status >= 200 && status != 204 && status != 304;
+}
+
+QByteArray HttpResponse::head(bool keepAlive) const {
     QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n";
-    if (!bodyless) {
+    if (carriesBody()) {
         if (!contentType.isEmpty())
             out += "Content-Type: " + contentType + "\r\n";
         out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
@@ -32,8 +35,6 @@ QByteArray HttpResponse::serialize(bool keepAlive) const {
     for (const auto& [name, value] : headers)
         out += name + ": " + value + "\r\n";
     out += "\r\n";
-    if (!bodyless)
-        out += body;
     return out;
 }
 

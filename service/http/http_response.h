@@ -16,6 +16,8 @@ struct HttpResponse {
     static HttpResponse message(int status, const char* text); // {"message": text}
     static HttpResponse raw(int status, QByteArray contentType, QByteArray body);
 
-    QByteArray serialize(bool keepAlive) const;
+    // Status line and headers; the body, if the status allows one, is written after it.
+    QByteArray head(bool keepAlive) const;
+    bool carriesBody() const;
     static QByteArray reasonPhrase(int status);
 };

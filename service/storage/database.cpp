@@ -33,6 +33,42 @@ const QList<QStringList> kSchemaSteps = {
         " revoked INTEGER NOT NULL DEFAULT 0)",
         "CREATE INDEX tokens_by_user ON tokens(user_id)",
     },
+    {
+        // The body is the project's JSON text as the client sent it (envelope members replaced);
+        // the other columns index it for the summary list.
+        "CREATE TABLE projects ("
+        " seq INTEGER PRIMARY KEY,"
+        " id TEXT NOT NULL UNIQUE,"
+        " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+        " type TEXT NOT NULL,"
+        " version TEXT NOT NULL,"
+        " title TEXT NOT NULL,"
+        " created_at TEXT NOT NULL,"
+        " updated_at TEXT NOT NULL,"
+        " body BLOB NOT NULL)",
+        "CREATE INDEX projects_by_user ON projects(user_id, updated_at)",
+        "CREATE TABLE materials ("
+        " seq INTEGER PRIMARY KEY,"
+        " id TEXT NOT NULL UNIQUE,"
+        " user_id TEXT NOT NULL REFERENCES users(id) ON DELETE CASCADE,"
+        " body BLOB NOT NULL)",
+        "CREATE INDEX materials_by_user ON materials(user_id)",
+        // Columns named as the keys of a log row. No reference to users: the log outlives accounts.
+        "CREATE TABLE usage_log ("
+        " seq INTEGER PRIMARY KEY,"
+        " id TEXT NOT NULL UNIQUE,"
+        " userId TEXT NOT NULL,"
+        " module TEXT NOT NULL,"
+        " stage TEXT NOT NULL,"
+        " dateLaunchedUtc TEXT NOT NULL,"
+        " clientButtonPressedAt TEXT NOT NULL,"
+        " apiReceivedAt TEXT NOT NULL,"
+        " apiCalledMatlabAt TEXT NOT NULL,"
+        " matlabStartedCalcAt TEXT NOT NULL,"
+        " matlabFinishedCalcAt TEXT NOT NULL,"
+        " apiReceivedMatlabResponseAt TEXT NOT NULL,"
+        " apiRespondedToClientAt TEXT NOT NULL)",
+    },
 };
 } // namespace
 
@@ -61,6 +97,10 @@ bool Database::open(const QString& dataDir, QString* error) {
     try {
         QSqlQuery pragma = prepare(QStringLiteral("PRAGMA foreign_keys = ON"));
         exec(pragma);
+        // Project bodies run to tens of megabytes, read and written whole: with large pages a
+        // body is a short chain of pages rather than thousands. Takes effect in a new file only.
+        QSqlQuery pageSize = prepare(QStringLiteral("PRAGMA page_size = 65536"));
+        exec(pageSize);
     } catch (const StorageError& e) {
         *error = QString::fromUtf8(e.what());
         return false;

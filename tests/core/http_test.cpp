@@ -14,7 +14,7 @@ void aimAt(int port) {
 }
 
 HttpCall probe(const QString& path) {
-    return {.method = "GET", .path = path, .body = std::nullopt, .operation = QStringLiteral("probe")};
+    return httpCall("GET", path, QStringLiteral("probe"));
 }
 
 // One service answers every probe path with the status the path names.

@@ -1,6 +1,7 @@
 #include "bloc/app_blocs.h"
 
 #include "bloc/auth/auth_bloc.h"
+#include "bloc/data_manager/manager_bloc.h"
 #include "cubit/locale_cubit.h"
 #include "cubit/theme_cubit.h"
 
@@ -24,4 +25,9 @@ ThemeCubit& AppBlocs::theme() {
 AuthBloc& AppBlocs::auth() {
     if (!m_auth) m_auth = new AuthBloc(m_userRepo, this);
     return *m_auth;
+}
+
+ManagerBloc& AppBlocs::manager() {
+    if (!m_manager) m_manager = new ManagerBloc(std::make_shared<ProjectRepo>(), std::make_shared<MaterialRepo>(), this);
+    return *m_manager;
 }

@@ -7,11 +7,12 @@
 class LocaleCubit;
 class ThemeCubit;
 class AuthBloc;
+class ManagerBloc;
 class UserRepo;
 
 // Owns the long-lived holders shared by every screen. Each is created on first use, in the
 // provider order; the whole object is discarded and rebuilt when the application restarts.
-// Holders of later modules (channel, administration, session data) join here in that order:
+// Holders of later modules (channel, administration) join here in that order:
 // LocaleCubit, ThemeCubit, WsConnectionBloc, WsMessageBloc, AuthBloc, AdminBloc, ManagerBloc.
 class AppBlocs : public QObject {
     Q_OBJECT
@@ -24,10 +25,12 @@ public:
     LocaleCubit& locale();
     ThemeCubit& theme();
     AuthBloc& auth();
+    ManagerBloc& manager();
 
 private:
     LocaleCubit* m_locale = nullptr;
     ThemeCubit* m_theme = nullptr;
     AuthBloc* m_auth = nullptr;
+    ManagerBloc* m_manager = nullptr;
     std::shared_ptr<const UserRepo> m_userRepo;
 };

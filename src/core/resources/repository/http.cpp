@@ -38,7 +38,7 @@ QCoro::Task<HttpAnswer> exchange(const HttpCall& call) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          call.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
                                               : QNetworkRequest::ManualRedirectPolicy);
-    QByteArray payload;
+    QByteArray payload = call.encodedBody;
     if (call.body) {
         try {
             payload = QByteArray::fromStdString(call.body->dump());
@@ -105,6 +105,14 @@ int classifyStatus(int status) {
 
 } // namespace
 
+HttpCall httpCall(QByteArray method, QString path, QString operation) {
+    HttpCall call;
+    call.method = std::move(method);
+    call.path = std::move(path);
+    call.operation = std::move(operation);
+    return call;
+}
+
 QCoro::Task<ApiResult> sendRequest(HttpCall call) {
     const HttpAnswer answer = co_await exchange(call);
     if (answer.status == 0) {
@@ -125,12 +133,22 @@ QCoro::Task<ApiResult> sendRequest(HttpCall call) {
             body = QString::fromUtf8(answer.body).toStdString();
         }
     }
+    if (!call.responseLogPrefix.isEmpty()) {
+        // An excerpt only: whole projects run to many megabytes.
+        qCInfo(lcHttp).noquote() << call.responseLogPrefix + QString::number(answer.status) + QLatin1Char(' ') +
+                                        QString::fromUtf8(answer.body.left(300));
+    }
     qCInfo(lcHttp).noquote() << "processing response:";
     if (answer.status == 200) {
         qCInfo(lcHttp).noquote() << "OK and RESPONSE.";
         co_return body;
     }
     co_return classifyStatus(answer.status);
+}
+
+QCoro::Task<RawAnswer> sendRawRequest(HttpCall call) {
+    HttpAnswer answer = co_await exchange(call);
+    co_return RawAnswer{answer.status, std::move(answer.body), std::move(answer.error)};
 }
 
 void trustBuiltInCertificates() {
