@@ -198,7 +198,7 @@ QCoro::Task<> ManagerBloc::onRunStage(RunStage event) {
         emitState(runError(0)); // nothing to encode
         co_return;
     }
-    const ApiResult answer = co_await repo->runStage(event.stage, current);
+    ApiResult answer = co_await repo->runStage(event.stage, current);
     if (!self) co_return;
     if (const int* status = std::get_if<int>(&answer)) {
         if (*status == 202) {
@@ -210,7 +210,9 @@ QCoro::Task<> ManagerBloc::onRunStage(RunStage event) {
     }
     // Whole projects run to many megabytes: their records are built on a worker thread.
     QFuture<RunAnswer> reading = QtConcurrent::run(
-        [json = std::get<Json>(answer), stage = event.stage]() mutable { return RunAnswer::read(std::move(json), stage); });
+        [json = std::move(std::get<Json>(answer)), stage = event.stage]() mutable {
+            return RunAnswer::read(std::move(json), stage);
+        });
     const RunAnswer result = co_await reading;
     if (!self) co_return;
     switch (result.kind) {

@@ -17,6 +17,10 @@ Json parseJsonObjectOrEmpty(const QByteArray& text) {
 }
 
 QCoro::Task<Json> parseJsonInBackground(QByteArray text) {
-    QFuture<Json> parsed = QtConcurrent::run([bytes = std::move(text)] { return parseJsonObjectOrEmpty(bytes); });
-    co_return co_await parsed;
+    // The tree travels in a shared pointer: a future hands its result out by copy, and copying a
+    // large tree here would stall the interface thread as long as the parse itself.
+    QFuture<std::shared_ptr<Json>> parsed = QtConcurrent::run(
+        [bytes = std::move(text)] { return std::make_shared<Json>(parseJsonObjectOrEmpty(bytes)); });
+    const std::shared_ptr<Json> tree = co_await parsed;
+    co_return std::move(*tree);
 }
