@@ -51,6 +51,15 @@ QCoro::Task<HttpAnswer> exchange(const HttpCall& call) {
     // One client per call: nothing is shared between calls.
     auto client = std::make_unique<QNetworkAccessManager>();
     std::unique_ptr<QNetworkReply> reply(client->sendCustomRequest(request, call.method, payload));
+    // Large answers are taken as they arrive into a buffer sized once, so that no single step on
+    // the interface thread copies or first touches the whole body.
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&answer, r = reply.get()] {
+        if (answer.body.isEmpty()) {
+            const qint64 length = r->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (length > 0) answer.body.reserve(length);
+        }
+        answer.body.append(r->readAll());
+    });
     co_await reply.get();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -59,7 +68,7 @@ QCoro::Task<HttpAnswer> exchange(const HttpCall& call) {
         co_return answer;
     }
     answer.status = status.toInt();
-    answer.body = reply->readAll();
+    answer.body.append(reply->readAll());
     answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     answer.location = reply->rawHeader("Location");
     co_return answer;
