@@ -53,7 +53,6 @@ bool loadTls(const ServiceOptions& options, QSslConfiguration* tls, QString* err
     *tls = QSslConfiguration::defaultConfiguration();
     tls->setLocalCertificateChain(chain);
     tls->setPrivateKey(key);
-    tls->setPeerVerifyMode(QSslSocket::VerifyNone); // clients prove themselves with tokens, not certificates
     tls->setProtocol(QSsl::TlsV1_2OrLater);
     return true;
 }
