@@ -17,6 +17,17 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
+
+namespace {
+// CPU time of the calling thread: separates the interface thread's own work from time it spent
+// waiting for a core that other processes held.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -56,14 +67,24 @@ int main(int argc, char** argv) {
 
     ManagerBloc bloc;
     double longestGapMs = 0;
+    double longestBusyMs = 0;
+    double lastCpuMs = threadCpuMs();
     QElapsedTimer sinceTick;
+    QElapsedTimer runClock;
     QTimer ticker;
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGapMs = std::max(longestGapMs, sinceTick.nsecsElapsed() / 1e6);
+        const double gapMs = sinceTick.nsecsElapsed() / 1e6;
+        const double cpuNow = threadCpuMs();
+        const double cpuGapMs = cpuNow - lastCpuMs;
+        lastCpuMs = cpuNow;
+        if (gapMs > 16)
+            std::fprintf(stderr, "gap %.1f ms (interface thread busy %.1f ms) ending at %.1f ms\n", gapMs,
+                         cpuGapMs, runClock.nsecsElapsed() / 1e6);
+        longestGapMs = std::max(longestGapMs, gapMs);
+        longestBusyMs = std::max(longestBusyMs, cpuGapMs);
         sinceTick.restart();
     });
-    QElapsedTimer runClock;
     QEventLoop loop;
     QObject::connect(&bloc, &BlocBase::stateChanged, [&] {
         if (!std::holds_alternative<ProcessingRequest>(bloc.state())) loop.quit();
@@ -82,6 +103,7 @@ int main(int argc, char** argv) {
     std::printf("decode of the project (records from text): %.1f ms\n", decodeMs);
     std::printf("whole run (encode, send, receive, decode, publish): %.1f ms, %s\n", runMs,
                 processed ? "processed" : "NOT processed");
+    std::printf("longest stretch of interface-thread work between ticks: %.1f ms\n", longestBusyMs);
     std::printf("longest gap ms: %.1f\n", longestGapMs);
     return processed ? 0 : 1;
 }

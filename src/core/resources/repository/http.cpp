@@ -10,7 +10,14 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
+#include <QCoroFuture>
 #include <QCoroNetworkReply>
+#include <QCoroTimer>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <vector>
 
 #include <memory>
 
@@ -26,6 +33,40 @@ struct HttpAnswer {
     QByteArray location;
     QString error;
 };
+
+// Bytes taken from a reply per turn of the event loop. Copying into fresh memory costs a few
+// milliseconds per megabyte, so a large answer is taken in slices with other events in between.
+constexpr qint64 kSliceBytes = qint64(1) << 20;
+// Answers from this size on are put together on a worker thread, for the same reason.
+constexpr qint64 kJoinInBackgroundFrom = qint64(4) << 20;
+
+struct AnswerReceiver {
+    std::vector<QByteArray> chunks;
+    qint64 size = 0;
+
+    // Takes at most one slice; answers whether more is waiting.
+    bool takeSlice(QNetworkReply* reply) {
+        const qint64 available = reply->bytesAvailable();
+        if (available <= 0) return false;
+        QByteArray chunk = reply->read(std::min(available, kSliceBytes));
+        size += chunk.size();
+        chunks.push_back(std::move(chunk));
+        return reply->bytesAvailable() > 0;
+    }
+};
+
+QByteArray joinChunks(std::vector<QByteArray> chunks) {
+    if (chunks.size() == 1) return std::move(chunks.front());
+    qsizetype total = 0;
+    for (const QByteArray& chunk : chunks) total += chunk.size();
+    QByteArray joined;
+    joined.reserve(total);
+    for (QByteArray& chunk : chunks) {
+        joined.append(chunk);
+        chunk = QByteArray(); // give each slice back as soon as it is copied
+    }
+    return joined;
+}
 
 QCoro::Task<HttpAnswer> exchange(const HttpCall& call) {
     HttpAnswer answer;
@@ -51,16 +92,18 @@ QCoro::Task<HttpAnswer> exchange(const HttpCall& call) {
     // One client per call: nothing is shared between calls.
     auto client = std::make_unique<QNetworkAccessManager>();
     std::unique_ptr<QNetworkReply> reply(client->sendCustomRequest(request, call.method, payload));
-    // Large answers are taken as they arrive into a buffer sized once, so that no single step on
-    // the interface thread copies or first touches the whole body.
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&answer, r = reply.get()] {
-        if (answer.body.isEmpty()) {
-            const qint64 length = r->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-            if (length > 0) answer.body.reserve(length);
-        }
-        answer.body.append(r->readAll());
+    AnswerReceiver receiver;
+    QTimer pump; // takes the next slice on a later turn of the event loop
+    pump.setSingleShot(true);
+    pump.setInterval(0);
+    QObject::connect(&pump, &QTimer::timeout, reply.get(), [&receiver, &pump, r = reply.get()] {
+        if (receiver.takeSlice(r)) pump.start();
+    });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&receiver, &pump, r = reply.get()] {
+        if (!pump.isActive() && receiver.takeSlice(r)) pump.start();
     });
     co_await reply.get();
+    pump.stop();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
@@ -68,7 +111,13 @@ QCoro::Task<HttpAnswer> exchange(const HttpCall& call) {
         co_return answer;
     }
     answer.status = status.toInt();
-    answer.body.append(reply->readAll());
+    while (receiver.takeSlice(reply.get())) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    if (receiver.size >= kJoinInBackgroundFrom) {
+        QFuture<QByteArray> joining = QtConcurrent::run(joinChunks, std::move(receiver.chunks));
+        answer.body = co_await joining;
+    } else {
+        answer.body = joinChunks(std::move(receiver.chunks));
+    }
     answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     answer.location = reply->rawHeader("Location");
     co_return answer;
