@@ -5,6 +5,7 @@
 #include "storage/user_store.h"
 #include "users/json_fields.h"
 
+#include <QDate>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -56,6 +57,18 @@ QString AccountSeeder::ensureLocalAccount(const QString& username, bool resetPas
         UserRecord user;
         user.username = username;
         user.role = QStringLiteral("admin");
+        // The modules that have screens, for a year; the others are listed but not granted.
+        const QString nextYear = QDate::currentDate().addYears(1).toString(Qt::ISODate);
+        for (const char* type : {"cam", "gear", "spline_coupling", "screw", "bearing"}) {
+            ModuleRecord module;
+            module.type = QString::fromLatin1(type);
+            module.moduleActive = module.type == QLatin1String("cam") || module.type == QLatin1String("gear") ||
+                                  module.type == QLatin1String("screw");
+            module.expirationDate = module.moduleActive ? nextYear : QDate::currentDate().toString(Qt::ISODate);
+            module.analyticActive = module.moduleActive;
+            module.femActive = module.type == QLatin1String("gear");
+            user.modules.push_back(module);
+        }
         m_users.create(user, PasswordHasher::hash(password));
     }
     return QStringLiteral("local account: %1 / password: %2").arg(username, password);

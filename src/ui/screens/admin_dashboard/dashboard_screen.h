@@ -1,12 +1,18 @@
 #pragma once
 
-#include "widgets/placeholder_page.h"
+#include <QWidget>
 
 class AppBlocs;
+class DashboardAppBar;
 
-// The administrators' dashboard; for now a titled page to navigate to and back from.
-class DashboardScreen : public PlaceholderPage {
+// The administration dashboard: its bar now, its panels in a later version.
+class DashboardScreen : public QWidget {
     Q_OBJECT
 public:
     explicit DashboardScreen(AppBlocs& blocs, QWidget* parent = nullptr);
+
+    DashboardAppBar* appBar() const { return m_bar; }
+
+private:
+    DashboardAppBar* m_bar;
 };

@@ -1,49 +1,99 @@
 #include "screens/my_projects/my_projects_screen.h"
 
+#include "app/page_stack.h"
 #include "bloc/app_blocs.h"
-#include "bloc/auth/auth_bloc.h"
+#include "bloc/data_manager/manager_bloc.h"
 #include "models/manager.h"
-#include "widgets/appearance_menu.h"
-#include "widgets/icon_button.h"
-#include "widgets/top_bar.h"
+#include "models/project/project.h"
+#include "screens/my_projects/module_grid.h"
+#include "screens/my_projects/my_projects_app_bar.h"
+#include "screens/my_projects/project_actions.h"
+#include "screens/my_projects/saved_projects_sheet.h"
 
 #include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
-MyProjectsScreen::MyProjectsScreen(AppBlocs& blocs, QWidget* parent)
-    : PlaceholderPage(QStringLiteral("My projects"), Back::None, parent) {
+MyProjectsScreen::MyProjectsScreen(AppBlocs& blocs, QWidget* parent) : QWidget(parent), m_blocs(blocs) {
     setObjectName(QStringLiteral("my-projects-screen"));
-    TopBar* bar = topBar();
+    setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_bar = new MyProjectsAppBar(blocs, Manager::instance().user, this);
+    column->addWidget(m_bar);
 
-    auto* more = new IconButton(QStringLiteral("more_vert"), bar->inkRole());
-    more->setObjectName(QStringLiteral("more-menu"));
-    more->setToolTip(QStringLiteral("More"));
-    more->setPopupMode(QToolButton::InstantPopup);
-    more->setMenu(new AppearanceMenu(blocs.theme(), blocs.locale(), more));
-    bar->addTrailing(more);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("module-grid-scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    auto* inner = new QVBoxLayout(content);
+    inner->setContentsMargins(0, 16, 0, 16);
+    m_grid = new ModuleGrid(content);
+    inner->addWidget(m_grid);
+    inner->addStretch(1);
+    scroll->setWidget(content);
+    column->addWidget(scroll, 1);
 
-    auto* logout = new IconButton(QStringLiteral("logout"), bar->inkRole());
-    logout->setObjectName(QStringLiteral("logout-button"));
-    logout->setText(QStringLiteral("Log Out"));
-    logout->setToolTip(QStringLiteral("Log Out"));
-    AuthBloc& auth = blocs.auth();
-    connect(logout, &QToolButton::clicked, this, [&auth] {
-        const User& user = Manager::instance().user;
-        auth.add(UserLogoutEvent{user.id, user.role});
-    });
-    bar->addTrailing(logout);
+    connect(m_grid, &ModuleGrid::newProjectRequested, this, &MyProjectsScreen::newProject);
+    connect(m_grid, &ModuleGrid::openProjectRequested, this, &MyProjectsScreen::openProject);
+    ManagerBloc& manager = blocs.manager();
+    connect(&manager, &BlocBase::stateChanged, this, &MyProjectsScreen::onManagerState);
+    manager.add(FetchProjects{});
+}
 
-    const QString username = Manager::instance().user.username;
-    if (!username.isEmpty()) {
-        auto* who = new QLabel(QStringLiteral("Signed in as %1").arg(username), this);
-        who->setObjectName(QStringLiteral("signed-in-user"));
-        who->setAlignment(Qt::AlignCenter);
-        who->setForegroundRole(QPalette::PlaceholderText);
-        QFont font = who->font();
-        font.setPixelSize(15);
-        who->setFont(font);
-        // Under the heading, which sits between the body's two stretches.
-        body()->insertSpacing(2, 8);
-        body()->insertWidget(3, who);
+void MyProjectsScreen::onManagerState() {
+    const ManagerState& state = m_blocs.manager().state();
+    if (const auto* details = std::get_if<ProjectDetailsState>(&state)) {
+        if (details->project && isTopPage()) {
+            if (PageStack* stack = PageStack::of(this))
+                stack->pushReplacement(QLatin1Char('/') + details->project->type);
+        }
+        return;
     }
+    if (const auto* list = std::get_if<MyProjects>(&state)) {
+        m_user = list->user;
+        m_projects = list->projects;
+        m_grid->setModules(m_user.modules);
+    }
+}
+
+void MyProjectsScreen::resizeEvent(QResizeEvent* event) {
+    m_grid->setLayoutWidth(width());
+    QWidget::resizeEvent(event);
+}
+
+bool MyProjectsScreen::isTopPage() const {
+    PageStack* stack = PageStack::of(const_cast<MyProjectsScreen*>(this));
+    if (!stack) return true;
+    const QWidget* top = stack->top();
+    return top && (top == this || top->isAncestorOf(this));
+}
+
+void MyProjectsScreen::newProject(const Module& module) {
+    const bool known = module.type == QLatin1String("cam") || module.type == QLatin1String("gear") ||
+                       module.type == QLatin1String("screw");
+    Manager::instance().project = Project::empty(known ? module.type : QStringLiteral("cam"), Manager::instance().user.id);
+    if (PageStack* stack = PageStack::of(this)) stack->push(QLatin1Char('/') + module.type);
+}
+
+void MyProjectsScreen::openProject(const Module& module) {
+    QPointer<MyProjectsScreen> self = this;
+    const QString type = module.type;
+    ProjectActions::fetchProjectList(this, m_blocs.manager(), [self, type](const MyProjects& state) {
+        if (!self) return;
+        QList<ProjectSummary> ofModule;
+        for (const ProjectSummary& summary : state.projects) {
+            if (summary.type == type) ofModule.append(summary);
+        }
+        SavedProjectsSheet::open(self, self->m_blocs.manager(), ofModule, [self](const ProjectSummary& gone) {
+            if (!self) return;
+            self->m_projects.removeIf([&](const ProjectSummary& entry) {
+                return entry.id == gone.id && entry.title == gone.title;
+            });
+        });
+    });
 }

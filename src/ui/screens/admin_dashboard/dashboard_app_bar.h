@@ -1,0 +1,26 @@
+#pragma once
+
+#include "screens/my_projects/app_bar_frame.h"
+
+class AppBlocs;
+class QMenu;
+
+// The bar above the administration dashboard.
+class DashboardAppBar : public AppBarFrame {
+    Q_OBJECT
+public:
+    static constexpr int kDrawerButtonBelow = 790;
+
+    explicit DashboardAppBar(AppBlocs& blocs, QWidget* parent = nullptr);
+    void fillMenu(QMenu* menu);
+
+signals:
+    void drawerRequested();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    AppBlocs& m_blocs;
+    QWidget* m_drawerButton;
+};

@@ -1,0 +1,102 @@
+#include "screens/my_projects/my_projects_app_bar.h"
+
+#include "app/page_stack.h"
+#include "bloc/app_blocs.h"
+#include "bloc/auth/auth_bloc.h"
+#include "cubit/theme_cubit.h"
+#include "widgets/icons.h"
+#include "widgets/top_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+const QString MyProjectsAppBar::kClientVersion = QStringLiteral("6.3.0-release");
+
+namespace {
+
+constexpr int kNarrow = 500;
+constexpr int kBrandPixels = 22;
+
+void signOut(AuthBloc& auth, const User& user) {
+    auth.add(UserLogoutEvent{user.id, user.role});
+}
+
+} // namespace
+
+MyProjectsAppBar::MyProjectsAppBar(AppBlocs& blocs, User user, QWidget* parent)
+    : AppBarFrame(parent), m_blocs(blocs), m_user(std::move(user)) {
+    setObjectName(QStringLiteral("my-projects-app-bar"));
+    TopBar* top = bar();
+    top->titleLabel()->hide();
+
+    auto* title = new QWidget(top);
+    auto* row = new QHBoxLayout(title);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    m_brand = new QLabel(QStringLiteral("Zentrik®"), title);
+    m_brand->setObjectName(QStringLiteral("brand"));
+    m_brand->setForegroundRole(top->inkRole());
+    m_brand->setMinimumWidth(0);
+    m_brand->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(m_brand, 1);
+    auto* chip = new QLabel(QStringLiteral("V") + kClientVersion, title);
+    chip->setObjectName(QStringLiteral("version-chip"));
+    chip->setStyleSheet(QStringLiteral("QLabel { background: white; color: #37474f; border-radius: 9px;"
+                                       " padding: 2px 8px; font-size: 11px; font-weight: 600; }"));
+    chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    row->addWidget(chip, 0, Qt::AlignVCenter);
+    top->setLeading(title);
+    // The title area takes the room the empty title label leaves.
+    static_cast<QHBoxLayout*>(top->layout())->setStretchFactor(title, 1);
+
+    QToolButton* logout = iconButton(QStringLiteral("logout"), QStringLiteral("Logout"), QStringLiteral("logout-button"));
+    connect(logout, &QToolButton::clicked, this, [this] { signOut(m_blocs.auth(), m_user); });
+    top->addTrailing(logout);
+    top->addTrailing(moreButton([this](QMenu* menu) { fillMenu(menu); }));
+    fitBrand();
+}
+
+void MyProjectsAppBar::fillMenu(QMenu* menu) {
+    const QColor ink = palette().color(QPalette::WindowText);
+    if (m_user.isAdmin()) {
+        QAction* admin = menu->addAction(Icons::icon(QStringLiteral("dashboard"), ink), QStringLiteral("Admin dashboard"));
+        admin->setObjectName(QStringLiteral("admin-dashboard-entry"));
+        connect(admin, &QAction::triggered, this, [this] {
+            if (PageStack* stack = PageStack::of(this)) stack->push(QStringLiteral("/admin"));
+        });
+        menu->addSeparator();
+    }
+    if (window()->width() >= kNarrow) {
+        QAction* brightness =
+            menu->addAction(Icons::icon(QStringLiteral("brightness"), ink), QStringLiteral("Brightness"));
+        brightness->setObjectName(QStringLiteral("brightness-entry"));
+        connect(brightness, &QAction::triggered, &m_blocs.theme(), &ThemeCubit::toggleTheme);
+    }
+    QAction* tutorial = menu->addAction(Icons::icon(QStringLiteral("help"), ink), QStringLiteral("Tutorial"));
+    tutorial->setObjectName(QStringLiteral("tutorial-entry"));
+    connect(tutorial, &QAction::triggered, this, [this] { emit tutorialRequested(); });
+    menu->addSeparator();
+    QAction* logOut = menu->addAction(Icons::icon(QStringLiteral("logout"), ink), QStringLiteral("Log Out"));
+    logOut->setObjectName(QStringLiteral("log-out-entry"));
+    connect(logOut, &QAction::triggered, this, [this] { signOut(m_blocs.auth(), m_user); });
+}
+
+void MyProjectsAppBar::resizeEvent(QResizeEvent* event) {
+    AppBarFrame::resizeEvent(event);
+    fitBrand();
+}
+
+void MyProjectsAppBar::fitBrand() {
+    QFont font = m_brand->font();
+    font.setBold(true);
+    font.setPixelSize(kBrandPixels);
+    if (width() < kNarrow) {
+        // Shrinks with the room left beside the chip and the two buttons.
+        const int room = std::max(20, m_brand->width());
+        const int natural = QFontMetrics(font).horizontalAdvance(m_brand->text());
+        if (natural > room) font.setPixelSize(std::max(10, kBrandPixels * room / natural));
+    }
+    m_brand->setFont(font);
+}
