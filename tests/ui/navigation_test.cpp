@@ -62,7 +62,7 @@ TEST_F(AppTest, PagesReplaceAndPopWhileTheHomePageStays) {
     ASSERT_TRUE(eventually([&] { return gear.isNull(); }));
 
     const QPointer<QWidget> cam = pages->top();
-    QTest::mouseClick(cam->findChild<QToolButton*>(QStringLiteral("back-button")), Qt::LeftButton);
+    pages->pop();
     EXPECT_EQ(pages->depth(), 1);
     EXPECT_EQ(pages->top(), app()->gate());
     EXPECT_TRUE(app()->gate()->isVisible());

@@ -14,10 +14,10 @@ QWidget* generateRoute(const RouteSettings& settings, AppBlocs& blocs) {
     if (name == QLatin1String("/myprojects"))
         return new MyProjectsScreen(blocs);
     if (name == QLatin1String("/cam"))
-        return new CamScreen(blocs);
+        return new CamScreen(blocs, settings.arguments);
     if (name == QLatin1String("/gear"))
-        return new GearScreen(blocs);
+        return new GearScreen(blocs, settings.arguments);
     if (name == QLatin1String("/screw"))
-        return new BallscrewScreen(blocs);
+        return new BallscrewScreen(blocs, settings.arguments);
     return new LoginScreen(blocs);
 }

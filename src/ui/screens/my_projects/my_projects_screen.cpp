@@ -9,6 +9,7 @@
 #include "screens/my_projects/my_projects_app_bar.h"
 #include "screens/my_projects/project_actions.h"
 #include "screens/my_projects/saved_projects_sheet.h"
+#include "screens/my_projects/tutorial_dialog.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -38,6 +39,7 @@ MyProjectsScreen::MyProjectsScreen(AppBlocs& blocs, QWidget* parent) : QWidget(p
     scroll->setWidget(content);
     column->addWidget(scroll, 1);
 
+    connect(m_bar, &MyProjectsAppBar::tutorialRequested, this, [this] { TutorialDialog::open(this); });
     connect(m_grid, &ModuleGrid::newProjectRequested, this, &MyProjectsScreen::newProject);
     connect(m_grid, &ModuleGrid::openProjectRequested, this, &MyProjectsScreen::openProject);
     ManagerBloc& manager = blocs.manager();

@@ -1,12 +1,21 @@
 #pragma once
 
-#include "widgets/placeholder_page.h"
+#include "screens/modules/module_screen.h"
 
-class AppBlocs;
+#include <memory>
 
-// The ball screw module; for now a titled page to navigate to and back from.
-class BallscrewScreen : public PlaceholderPage {
+class BallscrewProject;
+
+// The ball screw module: its stage drawer, the page of the selected stage and the results, arranged by the
+// window's width, under the module bar.
+class BallscrewScreen : public ModuleScreen {
     Q_OBJECT
 public:
-    explicit BallscrewScreen(AppBlocs& blocs, QWidget* parent = nullptr);
+    // A project carried by the route's argument comes first, then the session's current project.
+    explicit BallscrewScreen(AppBlocs& blocs, const QVariant& arguments = {}, QWidget* parent = nullptr);
+
+    std::shared_ptr<BallscrewProject> project() const;
+
+private:
+    QWidget* buildDrawer() override;
 };

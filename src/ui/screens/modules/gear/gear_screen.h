@@ -1,12 +1,21 @@
 #pragma once
 
-#include "widgets/placeholder_page.h"
+#include "screens/modules/module_screen.h"
 
-class AppBlocs;
+#include <memory>
 
-// The gear module; for now a titled page to navigate to and back from.
-class GearScreen : public PlaceholderPage {
+class GearProject;
+
+// The gear module: its stage drawer, the page of the selected stage and the results, arranged by the
+// window's width, under the module bar.
+class GearScreen : public ModuleScreen {
     Q_OBJECT
 public:
-    explicit GearScreen(AppBlocs& blocs, QWidget* parent = nullptr);
+    // A project carried by the route's argument comes first, then the session's current project.
+    explicit GearScreen(AppBlocs& blocs, const QVariant& arguments = {}, QWidget* parent = nullptr);
+
+    std::shared_ptr<GearProject> project() const;
+
+private:
+    QWidget* buildDrawer() override;
 };
