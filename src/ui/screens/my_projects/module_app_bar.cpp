@@ -10,6 +10,7 @@
 #include "screens/my_projects/project_actions.h"
 #include "widgets/icons.h"
 #include "widgets/modal_overlay.h"
+#include "widgets/progress_indicators.h"
 #include "widgets/top_bar.h"
 
 #include <QBoxLayout>
@@ -55,6 +56,7 @@ ModuleAppBar::ModuleAppBar(AppBlocs& blocs, std::function<std::shared_ptr<Projec
     connect(logoutButton, &QToolButton::clicked, this, &ModuleAppBar::logout);
     top->addTrailing(logoutButton);
     top->addTrailing(moreButton([this](QMenu* menu) { fillMenu(menu); }));
+    setStrip(new RunProgressIndicator(blocs.manager()));
 
     const struct {
         QKeySequence keys;

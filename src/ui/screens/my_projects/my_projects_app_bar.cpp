@@ -5,6 +5,7 @@
 #include "bloc/auth/auth_bloc.h"
 #include "cubit/theme_cubit.h"
 #include "widgets/icons.h"
+#include "widgets/progress_indicators.h"
 #include "widgets/top_bar.h"
 
 #include <QHBoxLayout>
@@ -55,6 +56,7 @@ MyProjectsAppBar::MyProjectsAppBar(AppBlocs& blocs, User user, QWidget* parent)
     connect(logout, &QToolButton::clicked, this, [this] { signOut(m_blocs.auth(), m_user); });
     top->addTrailing(logout);
     top->addTrailing(moreButton([this](QMenu* menu) { fillMenu(menu); }));
+    setStrip(new LoadingProgressIndicator(blocs.manager()));
     fitBrand();
 }
 
