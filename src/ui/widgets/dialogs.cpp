@@ -76,26 +76,32 @@ ModalOverlay* showDialog(QWidget* place, const QString& objectName, const QStrin
 
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    auto* overlay = new ModalOverlay(place, card, ModalOverlay::Placement::Centre, dismissible);
-    auto answer = std::make_shared<std::function<void(int)>>(std::move(done));
+    QList<QPushButton*> pushButtons;
     for (int i = 0; i < buttons.size(); ++i) {
         auto* button = new QPushButton(buttons[i], card);
         button->setObjectName(QStringLiteral("dialog-button-") + QString::number(i));
         button->setFlat(i + 1 < buttons.size());
         button->setMinimumWidth(88);
         button->setDefault(i + 1 == buttons.size());
-        QObject::connect(button, &QPushButton::clicked, overlay, [overlay, answer, i] {
+        row->addWidget(button);
+        pushButtons.append(button);
+    }
+    column->addLayout(row);
+    // The card is complete before the overlay measures it.
+    column->activate();
+    card->adjustSize();
+
+    auto* overlay = new ModalOverlay(place, card, ModalOverlay::Placement::Centre, dismissible);
+    auto answer = std::make_shared<std::function<void(int)>>(std::move(done));
+    for (int i = 0; i < pushButtons.size(); ++i) {
+        QObject::connect(pushButtons[i], &QPushButton::clicked, overlay, [overlay, answer, i] {
             overlay->closeOverlay();
             if (*answer) (*answer)(i);
         });
-        row->addWidget(button);
     }
-    column->addLayout(row);
     QObject::connect(overlay, &ModalOverlay::dismissed, overlay, [answer] {
         if (*answer) (*answer)(-1);
     });
-    card->adjustSize();
-    overlay->setSheetFraction(overlay->sheetFraction()); // places the card at its final size
     return overlay;
 }
 

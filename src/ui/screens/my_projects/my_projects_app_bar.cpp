@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QToolButton>
 
 const QString MyProjectsAppBar::kClientVersion = QStringLiteral("6.3.0-release");
@@ -19,6 +20,33 @@ namespace {
 
 constexpr int kNarrow = 500;
 constexpr int kBrandPixels = 22;
+
+// The small white pill with the client version.
+class VersionChip : public QLabel {
+public:
+    VersionChip(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setObjectName(QStringLiteral("version-chip"));
+        QFont font = this->font();
+        font.setPixelSize(11);
+        font.setWeight(QFont::DemiBold);
+        setFont(font);
+        setContentsMargins(9, 2, 9, 2);
+        setAlignment(Qt::AlignCenter);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+        painter.setPen(QColor(0x37, 0x47, 0x4f));
+        painter.setFont(font());
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
 
 void signOut(AuthBloc& auth, const User& user) {
     auth.add(UserLogoutEvent{user.id, user.role});
@@ -38,15 +66,13 @@ MyProjectsAppBar::MyProjectsAppBar(AppBlocs& blocs, User user, QWidget* parent)
     row->setSpacing(10);
     m_brand = new QLabel(QStringLiteral("Zentrik®"), title);
     m_brand->setObjectName(QStringLiteral("brand"));
-    m_brand->setForegroundRole(top->inkRole());
+    QPalette white = m_brand->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    m_brand->setPalette(white);
     m_brand->setMinimumWidth(0);
     m_brand->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(m_brand, 1);
-    auto* chip = new QLabel(QStringLiteral("V") + kClientVersion, title);
-    chip->setObjectName(QStringLiteral("version-chip"));
-    chip->setStyleSheet(QStringLiteral("QLabel { background: white; color: #37474f; border-radius: 9px;"
-                                       " padding: 2px 8px; font-size: 11px; font-weight: 600; }"));
-    chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* chip = new VersionChip(QStringLiteral("V") + kClientVersion, title);
     row->addWidget(chip, 0, Qt::AlignVCenter);
     top->setLeading(title);
     // The title area takes the room the empty title label leaves.
