@@ -369,6 +369,20 @@ TEST_F(ProjectScreensTest, AFailedFetchClosesTheWaitAndShowsTheError) {
     EXPECT_EQ(screen->grid()->cards().size(), 5); // the grid keeps what it had
 }
 
+TEST_F(ProjectScreensTest, BrightnessIsOfferedFromFiveHundredPixels) {
+    MyProjectsAppBar bar(*m_blocs, Manager::instance().user);
+    for (const auto& [width, offered] : {std::pair{499, false}, std::pair{500, true}}) {
+        SCOPED_TRACE(width);
+        bar.resize(width, 57);
+        QMenu menu;
+        bar.fillMenu(&menu);
+        const QList<QAction*> actions = menu.actions();
+        EXPECT_EQ(std::any_of(actions.begin(), actions.end(),
+                              [](QAction* a) { return a->text() == QLatin1String("Brightness"); }),
+                  offered);
+    }
+}
+
 TEST_F(ProjectScreensTest, TheAdminEntryIsOnlyForAdministrators) {
     for (const auto& [name, password, admin] :
          {std::tuple{"ana", "s3cret-Ana", false}, std::tuple{"root", "s3cret-Root", true}}) {

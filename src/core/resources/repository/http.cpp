@@ -3,10 +3,13 @@
 #include "models/manager.h"
 #include "resources/utils/api_path_builder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 
@@ -89,20 +92,25 @@ QCoro::Task<HttpAnswer> exchange(const HttpCall& call) {
         }
     }
 
-    // One client per call: nothing is shared between calls.
-    auto client = std::make_unique<QNetworkAccessManager>();
-    std::unique_ptr<QNetworkReply> reply(client->sendCustomRequest(request, call.method, payload));
+    // One client per call: nothing is shared between calls. It hangs off the application, so that
+    // a request still under way when the application ends goes with it instead of outliving it.
+    const QPointer<QNetworkAccessManager> client = new QNetworkAccessManager(QCoreApplication::instance());
+    // Later, not at once: the application may be tearing it down already. The reply is its child.
+    const auto release = qScopeGuard([&client] {
+        if (client) client->deleteLater();
+    });
+    const QPointer<QNetworkReply> reply = client->sendCustomRequest(request, call.method, payload);
     AnswerReceiver receiver;
     QTimer pump; // takes the next slice on a later turn of the event loop
     pump.setSingleShot(true);
     pump.setInterval(0);
-    QObject::connect(&pump, &QTimer::timeout, reply.get(), [&receiver, &pump, r = reply.get()] {
+    QObject::connect(&pump, &QTimer::timeout, reply.data(), [&receiver, &pump, r = reply.data()] {
         if (receiver.takeSlice(r)) pump.start();
     });
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&receiver, &pump, r = reply.get()] {
+    QObject::connect(reply.data(), &QNetworkReply::readyRead, reply.data(), [&receiver, &pump, r = reply.data()] {
         if (!pump.isActive() && receiver.takeSlice(r)) pump.start();
     });
-    co_await reply.get();
+    co_await reply.data();
     pump.stop();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -111,7 +119,7 @@ QCoro::Task<HttpAnswer> exchange(const HttpCall& call) {
         co_return answer;
     }
     answer.status = status.toInt();
-    while (receiver.takeSlice(reply.get())) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    while (receiver.takeSlice(reply.data())) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     if (receiver.size >= kJoinInBackgroundFrom) {
         QFuture<QByteArray> joining = QtConcurrent::run(joinChunks, std::move(receiver.chunks));
         answer.body = co_await joining;

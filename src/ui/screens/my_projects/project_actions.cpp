@@ -1,6 +1,7 @@
 #include "screens/my_projects/project_actions.h"
 
 #include "app/page_stack.h"
+#include "app/project_route_argument.h"
 #include "bloc/data_manager/manager_bloc.h"
 #include "models/manager.h"
 #include "models/project/project.h"
@@ -48,8 +49,10 @@ bool hasScreen(const QString& type) {
     return type == QLatin1String("cam") || type == QLatin1String("gear") || type == QLatin1String("screw");
 }
 
-void replacePage(QWidget* place, const QString& route) {
-    if (PageStack* stack = PageStack::of(place)) stack->pushReplacement(route);
+// The module screen of the project, with the project as the route's argument.
+void openInPlace(QWidget* place, const std::shared_ptr<Project>& project) {
+    if (PageStack* stack = PageStack::of(place))
+        stack->pushReplacement(QLatin1Char('/') + project->type, projectRouteArgument(project));
 }
 
 } // namespace
@@ -153,7 +156,7 @@ void newProject(QWidget* place, ManagerBloc& manager, const std::shared_ptr<Proj
                                 Manager::instance().project = project;
                                 bloc->add(SaveProject{project});
                                 Dialogs::snackbarMsg(where, QStringLiteral("Project \"%1\" created").arg(*text));
-                                replacePage(where, QLatin1Char('/') + project->type);
+                                openInPlace(where, project);
                             });
     });
 }
@@ -196,7 +199,7 @@ void importProject(QWidget* place, ManagerBloc& manager, const std::shared_ptr<P
         // Not on the service until saved: leaving asks first.
         Manager::instance().hasUnsavedChanges = true;
         Dialogs::snackbarMsg(where, QStringLiteral("Project \"%1\" imported").arg(project->title));
-        replacePage(where, QLatin1Char('/') + project->type);
+        openInPlace(where, project);
     });
 }
 
