@@ -39,7 +39,7 @@ struct HttpAnswer {
 
 // Bytes taken from a reply per turn of the event loop. Copying into fresh memory costs a few
 // milliseconds per megabyte, so a large answer is taken in slices with other events in between.
-constexpr qint64 kSliceBytes = qint64(1) << 20;
+constexpr qint64 kSliceBytes = qint64(256) << 10;
 // Answers from this size on are put together on a worker thread, for the same reason.
 constexpr qint64 kJoinInBackgroundFrom = qint64(4) << 20;
 
