@@ -20,6 +20,7 @@
 #include "widgets/modal_overlay.h"
 #include "widgets/snack_bar.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -475,6 +476,28 @@ TEST_F(ModuleBarTest, EveryAnswerOfTheSavePrompt) {
         if (SnackBar* bar = SnackBar::current(m_window.get())) bar->deleteLater();
         QTest::qWait(1);
     }
+}
+
+TEST_F(ModuleBarTest, TheKeyboardStaysInThePromptAndEnterAnswersYes) {
+    std::shared_ptr<Project> project = Project::empty(QStringLiteral("gear"), Manager::instance().user.id);
+    project->title = QStringLiteral("Bevel");
+    showModuleBar(project);
+    Manager::instance().hasUnsavedChanges = true;
+    std::optional<bool> answer;
+    ProjectActions::maybeSaveProject(m_bar, m_blocs->manager(), project, [&](bool goOn) { answer = goOn; });
+    ModalOverlay* prompt = dialog(QStringLiteral("save-project-dialog"));
+    ASSERT_NE(prompt, nullptr);
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(eventually([&] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus == prompt || prompt->isAncestorOf(focus);
+        }));
+    }
+    QTest::keyClick(prompt, Qt::Key_Return);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_TRUE(*answer);
+    EXPECT_EQ(snack(), QStringLiteral("Saved as: Bevel"));
 }
 
 TEST_F(ModuleBarTest, SaveWithoutATitleSendsNothing) {

@@ -1,8 +1,11 @@
 #include "widgets/modal_overlay.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -26,6 +29,16 @@ ModalOverlay::ModalOverlay(QWidget* place, QWidget* card, Placement placement, b
     show();
     raise();
     if (!card->focusWidget()) setFocus();
+    // Keyboard focus stays inside the newest overlay: Tab must not reach the page below.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (m_closing || !now || now == this || isAncestorOf(now) || now->window() != window()) return;
+        const QList<ModalOverlay*> open = openOver(this);
+        if (open.isEmpty() || open.last() != this) return;
+        // Deferred: focus cannot be moved from inside its own change notification.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_closing) setFocus();
+        });
+    });
 }
 
 QList<ModalOverlay*> ModalOverlay::openOver(QWidget* place) {
@@ -91,6 +104,16 @@ void ModalOverlay::keyPressEvent(QKeyEvent* event) {
         dismiss();
         event->accept();
         return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The card's default button answers Enter, as in a dialog window.
+        for (QPushButton* button : m_card->findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isEnabled()) {
+                button->click();
+                event->accept();
+                return;
+            }
+        }
     }
     QWidget::keyPressEvent(event);
 }

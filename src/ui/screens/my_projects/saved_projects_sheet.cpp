@@ -267,7 +267,9 @@ QWidget* SavedProjectsSheet::row(int index) {
     clock->setPixmap(Icons::pixmap(QStringLiteral("schedule"), palette().color(QPalette::PlaceholderText), 14,
                                    devicePixelRatioF()));
     details->addWidget(clock);
-    auto* date = new QLabel(shortDate(summary.updatedAt), line);
+    // The service stamps in UTC; the user reads the day on their own calendar.
+    const DateTime changed = summary.updatedAt.isUtc() ? summary.updatedAt.toLocal() : summary.updatedAt;
+    auto* date = new QLabel(shortDate(changed), line);
     date->setObjectName(QStringLiteral("project-date"));
     date->setForegroundRole(QPalette::PlaceholderText);
     details->addWidget(date);
