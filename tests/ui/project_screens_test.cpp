@@ -498,6 +498,8 @@ TEST_F(ModuleBarTest, TheKeyboardStaysInThePromptAndEnterAnswersYes) {
     ASSERT_TRUE(answer.has_value());
     EXPECT_TRUE(*answer);
     EXPECT_EQ(snack(), QStringLiteral("Saved as: Bevel"));
+    // Answered before the test ends, so that no request outlives this service.
+    ASSERT_TRUE(eventually([&] { return !project->id.isEmpty(); }, 10000));
 }
 
 TEST_F(ModuleBarTest, SaveWithoutATitleSendsNothing) {
@@ -517,6 +519,7 @@ TEST_F(ModuleBarTest, SaveWithoutATitleSendsNothing) {
     EXPECT_EQ(snack(), QStringLiteral("Saved as: Helical"));
     EXPECT_FALSE(Manager::instance().hasUnsavedChanges);
     EXPECT_TRUE(service().waitForJournal([](const auto& j) { return sent(j, "POST", "/api/project"); }, 10000));
+    ASSERT_TRUE(eventually([&] { return !project->id.isEmpty(); }, 10000));
 }
 
 TEST_F(ModuleBarTest, NewProjectKeepsTheTitleAsTypedAndIgnoresBlanks) {
@@ -541,6 +544,7 @@ TEST_F(ModuleBarTest, NewProjectKeepsTheTitleAsTypedAndIgnoresBlanks) {
     EXPECT_EQ(m_pages->depth(), 2);
     EXPECT_STREQ(m_pages->top()->metaObject()->className(), "GearScreen");
     EXPECT_TRUE(service().waitForJournal([](const auto& j) { return sent(j, "POST", "/api/project"); }, 10000));
+    ASSERT_TRUE(eventually([&] { return !Manager::instance().project->id.isEmpty(); }, 10000));
 }
 
 TEST_F(ModuleBarTest, TheOpenFlowSaysWhenThereIsNothingToOpen) {
