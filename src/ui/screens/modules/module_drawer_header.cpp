@@ -2,6 +2,8 @@
 
 #include "bloc/data_manager/manager_bloc.h"
 #include "models/project/project.h"
+#include "widgets/field_line_edit.h"
+#include "widgets/input_fields.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,24 +51,20 @@ ModuleDrawerHeader::ModuleDrawerHeader(const QString& picture, const QString& ti
     identity->addWidget(heading, 1);
     column->addLayout(identity);
 
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(QStringLiteral("project-name-field"));
-    m_name->setPlaceholderText(QStringLiteral("Project name"));
-    m_name->setMinimumHeight(36);
-    m_name->setTextMargins(6, 0, 6, 0);
-    QFont nameFont = m_name->font();
-    nameFont.setPixelSize(15);
-    m_name->setFont(nameFont);
-    if (m_project)
-        m_name->setText(m_project->title);
-    column->addWidget(m_name);
-
-    // Typed edits only: filling the field above is not an edit.
-    connect(m_name, &QLineEdit::textEdited, this, [this, &manager, edits](const QString& text) {
+    // The shared text field; its changes are typed edits only (filling it is not an edit).
+    TextInputFieldOptions options;
+    options.variable = m_project ? m_project->title : QString();
+    options.hintText = QStringLiteral("Project name");
+    options.validator = [](const QString&) { return std::optional<QString>(); }; // a name is never refused here
+    options.onChanged = [this, &manager, edits](const QString& text) {
         if (!m_project)
             return;
         m_project->title = text;
         if (edits == NameEdits::WriteTitleAndSave)
             manager.add(SaveProjectChanges{m_project});
-    });
+    };
+    auto* field = new TextInputField(std::move(options), this);
+    m_name = field->editor();
+    m_name->setObjectName(QStringLiteral("project-name-field"));
+    column->addWidget(field);
 }
