@@ -10,6 +10,7 @@
 #include "usage/usage_log_store.h"
 #include "users/json_fields.h"
 
+#include <QDateTime>
 #include <QUuid>
 
 namespace {
@@ -171,6 +172,9 @@ HttpResponse ProjectRoutes::run(const HttpRequest& request, const QString& stage
     if (!stage)
         throw BadRequest("unknown stage \"" + toStd(stageName) + "\" for a " + toStd(body.kind()) +
                          " project");
+    // Computing is what the module rights sell: a right switched off or past its date runs nothing.
+    if (!mayRun(userId, body.kind()))
+        return HttpResponse::message(403, ("no right to the " + toStd(body.kind()) + " module").c_str());
 
     UsageRow row;
     row.userId = userId;
@@ -201,6 +205,24 @@ HttpResponse ProjectRoutes::run(const HttpRequest& request, const QString& stage
     row.apiRespondedToClientAt = iso_time::micros(now());
     m_usage.append(row);
     return response;
+}
+
+bool ProjectRoutes::mayRun(const QString& userId, const QString& kind) const {
+    const std::optional<UserRecord> user = m_users.findById(userId);
+    if (!user) return false;
+    for (const ModuleRecord& module : user->modules) {
+        if (module.type != kind) continue;
+        if (!module.moduleActive) return false;
+        // A bare date ends the right when that day starts, as the client reads it.
+        QDateTime end = QDateTime::fromString(module.expirationDate, Qt::ISODateWithMs);
+        if (!end.isValid()) {
+            const QDate day = QDate::fromString(module.expirationDate.left(10), Qt::ISODate);
+            if (!day.isValid()) return false;
+            end = day.startOfDay();
+        }
+        return QDateTime::currentDateTime() < end;
+    }
+    return false;
 }
 
 bool ProjectRoutes::isAdmin(const QString& userId) const {

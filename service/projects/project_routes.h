@@ -30,6 +30,8 @@ private:
     HttpResponse run(const HttpRequest& request, const QString& stage, const QString& userId);
 
     bool isAdmin(const QString& userId) const;
+    // Whether the user holds an active, unexpired right to the module of this kind.
+    bool mayRun(const QString& userId, const QString& kind) const;
 
     ProjectStore& m_projects;
     UsageLogStore& m_usage;

@@ -24,7 +24,7 @@ bool isMicrosecondStamp(const Json& value) {
 
 class ProjectRunTest : public ProjectServiceTest<ProjectRunTest> {
 public:
-    static constexpr const char* kAccounts[] = {"ana", "bob", "root"};
+    static constexpr const char* kAccounts[] = {"ana", "bob", "root", "lapsed"};
 
 protected:
     Json usageLog() {
@@ -106,6 +106,25 @@ TEST_F(ProjectRunTest, UnknownKindsAndStagesAreRefusedAndNotLogged) {
         EXPECT_EQ(reply.json(), (Json{{"message", c.message}}));
     }
     EXPECT_EQ(usageLog().size(), before);
+}
+
+TEST_F(ProjectRunTest, RunsNeedAnActiveUnexpiredRightToTheModule) {
+    const Account& lapsed = account("lapsed");
+    const std::size_t before = usageLog().size();
+    struct Case {
+        const char* type;
+        const char* stage;
+        const char* why;
+    };
+    for (const Case& c : {Case{"gear", "geometry", "expired"}, {"beta-cam", "kinematic", "switched off"},
+                          {"screw", "loadbc", "not granted"}}) {
+        SCOPED_TRACE(c.why);
+        const Reply reply = run(c.stage, projectOf(c.type, "x"), lapsed);
+        EXPECT_EQ(reply.status, 403);
+        const std::string kind = std::string(c.type).substr(std::string(c.type).find('-') + 1);
+        EXPECT_EQ(reply.json(), (Json{{"message", "no right to the " + kind + " module"}}));
+    }
+    EXPECT_EQ(usageLog().size(), before); // nothing ran, nothing is logged
 }
 
 TEST_F(ProjectRunTest, AButtonTimeThatIsNoDateIsLoggedAsTheArrival) {

@@ -27,8 +27,21 @@ inline std::vector<std::string> keysOf(const Json& object) {
 }
 
 // Shared service with the accounts a suite names in `kAccounts`: "root" is an admin, any other
-// name an ordinary user; the password is the name followed by "-pw". Each account is signed in
+// name an ordinary user; the password is the name followed by "-pw". Every account holds every
+// module right, except "lapsed": its gear right has expired, its cam right is switched off and
+// it has none for ball screws. Each account is signed in
 // once per suite, since seeding and signing in both cost a password hash.
+inline Json modulesOf(const char* name) {
+    const bool lapsed = std::string(name) == "lapsed";
+    const auto right = [](const char* type, bool active, const char* until) {
+        return Json{{"type", type}, {"moduleActive", active}, {"expirationDate", until}, {"analyticActive", true}};
+    };
+    Json modules = Json::array({right("cam", !lapsed, "2999-01-01"), right("gear", true, lapsed ? "2001-01-01" : "2999-01-01"),
+                                right("spline_coupling", true, "2999-01-01"), right("bearing", true, "2999-01-01")});
+    if (!lapsed) modules.push_back(right("screw", true, "2999-01-01"));
+    return modules;
+}
+
 template <class Suite> class ProjectServiceTest : public SharedServiceTest<Suite> {
 public:
     static StandInService::Options sharedOptions() {
@@ -36,7 +49,9 @@ public:
         options.seed = Json::array();
         for (const char* name : Suite::kAccounts) {
             const QString role = QString(name) == "root" ? "admin" : "user";
-            options.seed.push_back(StandInService::seedUser(name, QString(name) + "-pw", role));
+            Json account = StandInService::seedUser(name, QString(name) + "-pw", role);
+            account["modules"] = modulesOf(name);
+            options.seed.push_back(account);
         }
         return options;
     }
