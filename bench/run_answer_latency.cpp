@@ -8,6 +8,7 @@
 #include "resources/utils/build_settings.h"
 #include "run_sync.h"
 #include "stand_in_service.h"
+#include "stand_in_session.h"
 #include "synthetic_gear_project.h"
 
 #include <QCoreApplication>
@@ -51,14 +52,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "stand-in service: %s\n", qPrintable(service.errorString()));
         return 1;
     }
-    BuildSettings::setCurrent({QStringLiteral("localhost"), QStringLiteral("release"), QStringLiteral("qevt83"),
-                               service.port()});
-    HttpCall signIn = httpCall("POST", QStringLiteral("/user/auth"), QStringLiteral("bench sign-in"));
-    signIn.body = Json{{"username", "bench"}, {"password", "bench-Pass-1"}};
-    signIn.authorize = false;
-    const ApiResult user = runSync(sendRequest(signIn));
-    if (!isJson(user)) return 1;
-    Manager::instance().user = User::fromJson(std::get<Json>(user));
+    useStandIn(service.port());
+    if (!signInToStandIn(QStringLiteral("bench"), QStringLiteral("bench-Pass-1"))) return 1;
 
     QElapsedTimer decodeClock;
     decodeClock.start();

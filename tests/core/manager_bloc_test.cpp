@@ -6,6 +6,7 @@
 #include "resources/utils/build_settings.h"
 #include "run_sync.h"
 #include "stand_in_service.h"
+#include "stand_in_session.h"
 
 #include <QFile>
 #include <algorithm>
@@ -87,22 +88,11 @@ protected:
 
     void SetUp() override {
         StandInServiceTest::SetUp();
-        BuildSettings::setCurrent(
-            {QStringLiteral("localhost"), QStringLiteral("release"), QStringLiteral("qevt83"), service().port()});
+        useStandIn(service().port());
         signInAs(QStringLiteral("ana"), QStringLiteral("s3cret-Ana"));
     }
 
-    void signInAs(const QString& name, const QString& password) {
-        HttpCall call = httpCall("POST", QStringLiteral("/user/auth"), QStringLiteral("test sign-in"));
-        call.body = Json{{"username", name.toStdString()}, {"password", password.toStdString()}};
-        call.authorize = false;
-        const ApiResult answer = runSync(sendRequest(call));
-        ASSERT_TRUE(isJson(answer));
-        Manager& manager = Manager::instance();
-        manager.user = User::fromJson(std::get<Json>(answer));
-        manager.project.reset();
-        manager.projectList.clear();
-    }
+    void signInAs(const QString& name, const QString& password) { ASSERT_TRUE(signInToStandIn(name, password)); }
 
     std::shared_ptr<Project> newGearProject(const QString& title) {
         auto project = std::shared_ptr<Project>(Project::empty(QStringLiteral("gear"), Manager::instance().user.id));

@@ -6,6 +6,7 @@
 #include "resources/utils/build_settings.h"
 #include "run_sync.h"
 #include "stand_in_service.h"
+#include "stand_in_session.h"
 #include "widgets/progress_indicators.h"
 
 #include <QImage>
@@ -41,14 +42,8 @@ protected:
     void SetUp() override {
         StandInServiceTest::SetUp();
         m_settings = BuildSettings::current();
-        BuildSettings::setCurrent({QStringLiteral("localhost"), QStringLiteral("release"),
-                                   QStringLiteral("qevt83"), service().port()});
-        HttpCall call = httpCall("POST", QStringLiteral("/user/auth"), QStringLiteral("test sign-in"));
-        call.body = Json{{"username", "ana"}, {"password", "s3cret-Ana"}};
-        call.authorize = false;
-        const ApiResult answer = runSync(sendRequest(call));
-        ASSERT_TRUE(isJson(answer));
-        Manager::instance().user = User::fromJson(std::get<Json>(answer));
+        useStandIn(service().port());
+        ASSERT_TRUE(signInToStandIn(QStringLiteral("ana"), QStringLiteral("s3cret-Ana")));
         Manager::instance().project = Project::empty(QStringLiteral("gear"), Manager::instance().user.id);
     }
 

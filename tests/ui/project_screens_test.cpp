@@ -17,6 +17,7 @@
 #include "screens/my_projects/project_actions.h"
 #include "screens/my_projects/saved_projects_sheet.h"
 #include "stand_in_service.h"
+#include "stand_in_session.h"
 #include "widgets/modal_overlay.h"
 #include "widgets/snack_bar.h"
 
@@ -71,8 +72,7 @@ protected:
 
     void SetUp() override {
         StandInServiceTest::SetUp();
-        BuildSettings::setCurrent(
-            {QStringLiteral("localhost"), QStringLiteral("release"), QStringLiteral("qevt83"), service().port()});
+        useStandIn(service().port());
         signInAs("ana", "s3cret-Ana");
         m_blocs = std::make_unique<AppBlocs>();
         m_window = std::make_unique<QWidget>();
@@ -89,16 +89,7 @@ protected:
     }
 
     void signInAs(const char* name, const char* password) {
-        HttpCall call = httpCall("POST", QStringLiteral("/user/auth"), QStringLiteral("test sign-in"));
-        call.body = Json{{"username", name}, {"password", password}};
-        call.authorize = false;
-        const ApiResult answer = runSync(sendRequest(call));
-        ASSERT_TRUE(isJson(answer));
-        Manager& manager = Manager::instance();
-        manager.user = User::fromJson(std::get<Json>(answer));
-        manager.project.reset();
-        manager.projectList.clear();
-        manager.hasUnsavedChanges = false;
+        ASSERT_TRUE(signInToStandIn(QString::fromLatin1(name), QString::fromLatin1(password)));
     }
 
     // The page stack of the application with `home` at the bottom, in a window of that width.

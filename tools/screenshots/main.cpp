@@ -23,6 +23,7 @@
 #include "screens/my_projects/my_projects_screen.h"
 #include "screens/my_projects/tutorial_dialog.h"
 #include "stand_in_service.h"
+#include "stand_in_session.h"
 #include "widgets/dialogs.h"
 #include "widgets/appearance_menu.h"
 
@@ -133,14 +134,8 @@ bool startService(StandInService& service) {
         std::fprintf(stderr, "stand-in service: %s\n", qPrintable(service.errorString()));
         return false;
     }
-    BuildSettings::setCurrent(
-        {QStringLiteral("localhost"), QStringLiteral("release"), QStringLiteral("qevt83"), service.port()});
-    HttpCall signIn = httpCall("POST", QStringLiteral("/user/auth"), QStringLiteral("screens sign-in"));
-    signIn.body = Json{{"username", "ana.garcia"}, {"password", "Screens-Pass-1"}};
-    signIn.authorize = false;
-    const ApiResult user = runSync(sendRequest(signIn));
-    if (!isJson(user)) return false;
-    Manager::instance().user = User::fromJson(std::get<Json>(user));
+    useStandIn(service.port());
+    if (!signInToStandIn(QStringLiteral("ana.garcia"), QStringLiteral("Screens-Pass-1"))) return false;
     struct Saved {
         const char* type;
         const char* title;
