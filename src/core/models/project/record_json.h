@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <array>
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -88,6 +90,36 @@ StageEntry stageEntry(const RecordReader& data, std::string_view stage);
 ResultData seriesOr(const RecordReader& plotData, std::string_view key);
 // The same, failing when the key is absent.
 ResultData requiredSeries(const RecordReader& plotData, std::string_view key);
+
+// One named result series of a stage output: its key under "plotData" and its member.
+template <typename Record> struct SeriesField {
+    const char* key;
+    ResultData Record::*series;
+};
+
+enum class SeriesPresence { Optional, Required };
+
+// Reads every series of `table` from a "plotData" object into `record`.
+template <typename Record, std::size_t N>
+void readSeries(const RecordReader& plotData, Record& record, const std::array<SeriesField<Record>, N>& table,
+                SeriesPresence presence = SeriesPresence::Optional) {
+    for (const SeriesField<Record>& field : table) {
+        record.*field.series = presence == SeriesPresence::Required ? requiredSeries(plotData, field.key)
+                                                                    : seriesOr(plotData, field.key);
+    }
+}
+
+// Writes "plotData": {key: series, ...} with every series of `table`, in its order.
+template <typename Record, std::size_t N>
+void putPlotData(JsonWriter& writer, const Record& record, const std::array<SeriesField<Record>, N>& table) {
+    writer.key("plotData");
+    writer.beginObject();
+    for (const SeriesField<Record>& field : table) {
+        writer.key(field.key);
+        (record.*field.series).write(writer);
+    }
+    writer.endObject();
+}
 
 // Writes {"input": ..., "output": ...} under `key`.
 template <typename Input, typename Output>

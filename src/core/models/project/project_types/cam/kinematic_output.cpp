@@ -22,12 +22,7 @@ constexpr std::array<ListKey, 6> kLists{{
     {"T", &KinematicOutput::T},
 }};
 
-struct SeriesKey {
-    const char* key;
-    ResultData KinematicOutput::*series;
-};
-
-constexpr std::array<SeriesKey, 4> kSeries{{
+constexpr std::array<SeriesField<KinematicOutput>, 4> kSeries{{
     {"displacement", &KinematicOutput::displacementData},
     {"velocity", &KinematicOutput::velocityData},
     {"acceleration", &KinematicOutput::accelerationData},
@@ -42,8 +37,7 @@ KinematicOutput KinematicOutput::fromJson(const JsonView& json) {
     for (const ListKey& entry : kLists)
         output.*entry.list = reader.list(entry.key);
     const RecordReader plotData(reader.object("plotData"), "cam kinematic output plotData");
-    for (const SeriesKey& entry : kSeries)
-        output.*entry.series = requiredSeries(plotData, entry.key);
+    readSeries(plotData, output, kSeries, SeriesPresence::Required);
     return output;
 }
 
@@ -55,13 +49,7 @@ void KinematicOutput::write(JsonWriter& writer) const {
     writer.beginObject();
     for (const ListKey& entry : kLists)
         putJson(writer, entry.key, this->*entry.list);
-    writer.key("plotData");
-    writer.beginObject();
-    for (const SeriesKey& entry : kSeries) {
-        writer.key(entry.key);
-        (this->*entry.series).write(writer);
-    }
-    writer.endObject();
+    putPlotData(writer, *this, kSeries);
     writer.endObject();
 }
 

@@ -8,12 +8,7 @@ namespace gear {
 
 namespace {
 
-struct SeriesKey {
-    const char* key;
-    ResultData SizingOutput::*series;
-};
-
-constexpr std::array<SeriesKey, 7> kSeries{{
+constexpr std::array<SeriesField<SizingOutput>, 7> kSeries{{
     {"pinion_specific_sliding", &SizingOutput::pinionSpecificSliding},
     {"gear_specific_sliding", &SizingOutput::gearSpecificSliding},
     {"load_distribution", &SizingOutput::loadDistribution},
@@ -29,8 +24,7 @@ SizingOutput SizingOutput::fromJson(const JsonView& json) {
     const RecordReader reader(json, "gear sizing output");
     const RecordReader plotData(reader.object("plotData"), "gear sizing output plotData");
     SizingOutput output;
-    for (const SeriesKey& entry : kSeries)
-        output.*entry.series = seriesOr(plotData, entry.key);
+    readSeries(plotData, output, kSeries);
     return output;
 }
 
@@ -40,13 +34,7 @@ Json SizingOutput::toJson() const {
 
 void SizingOutput::write(JsonWriter& writer) const {
     writer.beginObject();
-    writer.key("plotData");
-    writer.beginObject();
-    for (const SeriesKey& entry : kSeries) {
-        writer.key(entry.key);
-        (this->*entry.series).write(writer);
-    }
-    writer.endObject();
+    putPlotData(writer, *this, kSeries);
     writer.endObject();
 }
 

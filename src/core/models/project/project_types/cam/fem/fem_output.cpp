@@ -8,12 +8,7 @@ namespace cam {
 
 namespace {
 
-struct SeriesKey {
-    const char* key;
-    ResultData FemOutput::*series;
-};
-
-constexpr std::array<SeriesKey, 5> kSeries{{
+constexpr std::array<SeriesField<FemOutput>, 5> kSeries{{
     {"te", &FemOutput::te},
     {"ld", &FemOutput::ld},
     {"s", &FemOutput::s},
@@ -27,8 +22,7 @@ FemOutput FemOutput::fromJson(const JsonView& json) {
     const RecordReader reader(json, "cam simulation output");
     const RecordReader plotData(reader.object("plotData"), "cam simulation output plotData");
     FemOutput output;
-    for (const SeriesKey& entry : kSeries)
-        output.*entry.series = seriesOr(plotData, entry.key);
+    readSeries(plotData, output, kSeries);
     return output;
 }
 
@@ -38,13 +32,7 @@ Json FemOutput::toJson() const {
 
 void FemOutput::write(JsonWriter& writer) const {
     writer.beginObject();
-    writer.key("plotData");
-    writer.beginObject();
-    for (const SeriesKey& entry : kSeries) {
-        writer.key(entry.key);
-        (this->*entry.series).write(writer);
-    }
-    writer.endObject();
+    putPlotData(writer, *this, kSeries);
     writer.endObject();
 }
 
