@@ -17,10 +17,6 @@ public:
 signals:
     void drawerRequested();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     AppBlocs& m_blocs;
-    QWidget* m_drawerButton;
 };

@@ -1,6 +1,8 @@
 #include "screens/my_projects/app_bar_frame.h"
 
+#include "cubit/theme_cubit.h"
 #include "widgets/icon_button.h"
+#include "widgets/icons.h"
 #include "widgets/top_bar.h"
 
 #include <QMenu>
@@ -46,4 +48,31 @@ QToolButton* AppBarFrame::moreButton(std::function<void(QMenu*)> fill) {
     more->setMenu(menu);
     more->setPopupMode(QToolButton::InstantPopup);
     return more;
+}
+
+QToolButton* AppBarFrame::drawerButton(const QString& tooltip, int shownBelow) {
+    m_drawerButton = iconButton(QStringLiteral("menu"), tooltip, QStringLiteral("drawer-menu-button"));
+    m_drawerShownBelow = shownBelow;
+    m_bar->setLeading(m_drawerButton);
+    m_drawerButton->setVisible(width() < shownBelow);
+    return m_drawerButton;
+}
+
+QAction* AppBarFrame::menuEntry(QMenu* menu, const QString& icon, const QString& text, const QString& name) {
+    QAction* action = icon.isEmpty()
+                          ? menu->addAction(text)
+                          : menu->addAction(Icons::icon(icon, palette().color(QPalette::WindowText)), text);
+    action->setObjectName(name);
+    return action;
+}
+
+void AppBarFrame::addBrightnessEntry(QMenu* menu, ThemeCubit& theme) {
+    QAction* brightness =
+        menuEntry(menu, QStringLiteral("brightness"), QStringLiteral("Brightness"), QStringLiteral("brightness-entry"));
+    connect(brightness, &QAction::triggered, &theme, &ThemeCubit::toggleTheme);
+}
+
+void AppBarFrame::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_drawerButton) m_drawerButton->setVisible(width() < m_drawerShownBelow);
 }

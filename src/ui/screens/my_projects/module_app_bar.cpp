@@ -4,11 +4,9 @@
 #include "bloc/app_blocs.h"
 #include "bloc/auth/auth_bloc.h"
 #include "bloc/data_manager/manager_bloc.h"
-#include "cubit/theme_cubit.h"
 #include "models/manager.h"
 #include "models/project/project.h"
 #include "screens/my_projects/project_actions.h"
-#include "widgets/icons.h"
 #include "widgets/modal_overlay.h"
 #include "widgets/progress_indicators.h"
 #include "widgets/top_bar.h"
@@ -23,11 +21,8 @@ ModuleAppBar::ModuleAppBar(AppBlocs& blocs, std::function<std::shared_ptr<Projec
     : AppBarFrame(parent), m_blocs(blocs), m_project(std::move(project)) {
     setObjectName(QStringLiteral("module-app-bar"));
     TopBar* top = bar();
-    QToolButton* drawer =
-        iconButton(QStringLiteral("menu"), QStringLiteral("Stages"), QStringLiteral("drawer-menu-button"));
+    QToolButton* drawer = drawerButton(QStringLiteral("Stages"), kDrawerButtonBelow);
     connect(drawer, &QToolButton::clicked, this, &ModuleAppBar::drawerRequested);
-    top->setLeading(drawer);
-    m_drawerButton = drawer;
 
     struct Command {
         const char* icon;
@@ -75,12 +70,8 @@ ModuleAppBar::ModuleAppBar(AppBlocs& blocs, std::function<std::shared_ptr<Projec
 }
 
 void ModuleAppBar::fillMenu(QMenu* menu) {
-    const QColor ink = palette().color(QPalette::WindowText);
     const auto entry = [&](const char* icon, const char* text, const char* name) {
-        QAction* action = icon ? menu->addAction(Icons::icon(QString::fromLatin1(icon), ink), QString::fromLatin1(text))
-                               : menu->addAction(QString::fromLatin1(text));
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
+        return menuEntry(menu, QString::fromLatin1(icon), QString::fromLatin1(text), QString::fromLatin1(name));
     };
     connect(entry("home", "My projects", "my-projects-entry"), &QAction::triggered, this, [this] {
         // Straight back, without the save prompt: the mark stays for the next project left.
@@ -97,8 +88,7 @@ void ModuleAppBar::fillMenu(QMenu* menu) {
     menu->addSeparator();
     QAction* language = entry("language", "Language", "language-entry");
     language->setEnabled(false); // shown for the layout's sake; the sign-in screen sets the language
-    connect(entry("brightness", "Brightness", "brightness-entry"), &QAction::triggered, &m_blocs.theme(),
-            &ThemeCubit::toggleTheme);
+    addBrightnessEntry(menu, m_blocs.theme());
 }
 
 void ModuleAppBar::goToMyProjects() {
@@ -141,11 +131,6 @@ void ModuleAppBar::exportProject() {
 
 void ModuleAppBar::importProject() {
     ProjectActions::importProject(this, m_blocs.manager(), m_project());
-}
-
-void ModuleAppBar::resizeEvent(QResizeEvent* event) {
-    AppBarFrame::resizeEvent(event);
-    m_drawerButton->setVisible(width() < kDrawerButtonBelow);
 }
 
 bool ModuleAppBar::windowIsFree() const {

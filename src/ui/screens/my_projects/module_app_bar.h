@@ -32,14 +32,10 @@ signals:
     // The menu icon: the screen opens its stage drawer.
     void drawerRequested();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // Keyboard commands do nothing while a dialog or sheet is open over the window.
     bool windowIsFree() const;
 
     AppBlocs& m_blocs;
     std::function<std::shared_ptr<Project>()> m_project;
-    QWidget* m_drawerButton;
 };

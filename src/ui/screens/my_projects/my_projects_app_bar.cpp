@@ -3,8 +3,6 @@
 #include "app/page_stack.h"
 #include "bloc/app_blocs.h"
 #include "bloc/auth/auth_bloc.h"
-#include "cubit/theme_cubit.h"
-#include "widgets/icons.h"
 #include "widgets/progress_indicators.h"
 #include "widgets/top_bar.h"
 
@@ -87,27 +85,21 @@ MyProjectsAppBar::MyProjectsAppBar(AppBlocs& blocs, User user, QWidget* parent)
 }
 
 void MyProjectsAppBar::fillMenu(QMenu* menu) {
-    const QColor ink = palette().color(QPalette::WindowText);
     if (m_user.isAdmin()) {
-        QAction* admin = menu->addAction(Icons::icon(QStringLiteral("dashboard"), ink), QStringLiteral("Admin dashboard"));
-        admin->setObjectName(QStringLiteral("admin-dashboard-entry"));
+        QAction* admin = menuEntry(menu, QStringLiteral("dashboard"), QStringLiteral("Admin dashboard"),
+                                   QStringLiteral("admin-dashboard-entry"));
         connect(admin, &QAction::triggered, this, [this] {
             if (PageStack* stack = PageStack::of(this)) stack->push(QStringLiteral("/admin"));
         });
         menu->addSeparator();
     }
-    if (window()->width() >= kNarrow) {
-        QAction* brightness =
-            menu->addAction(Icons::icon(QStringLiteral("brightness"), ink), QStringLiteral("Brightness"));
-        brightness->setObjectName(QStringLiteral("brightness-entry"));
-        connect(brightness, &QAction::triggered, &m_blocs.theme(), &ThemeCubit::toggleTheme);
-    }
-    QAction* tutorial = menu->addAction(Icons::icon(QStringLiteral("help"), ink), QStringLiteral("Tutorial"));
-    tutorial->setObjectName(QStringLiteral("tutorial-entry"));
+    if (window()->width() >= kNarrow) addBrightnessEntry(menu, m_blocs.theme());
+    QAction* tutorial =
+        menuEntry(menu, QStringLiteral("help"), QStringLiteral("Tutorial"), QStringLiteral("tutorial-entry"));
     connect(tutorial, &QAction::triggered, this, [this] { emit tutorialRequested(); });
     menu->addSeparator();
-    QAction* logOut = menu->addAction(Icons::icon(QStringLiteral("logout"), ink), QStringLiteral("Log Out"));
-    logOut->setObjectName(QStringLiteral("log-out-entry"));
+    QAction* logOut =
+        menuEntry(menu, QStringLiteral("logout"), QStringLiteral("Log Out"), QStringLiteral("log-out-entry"));
     connect(logOut, &QAction::triggered, this, [this] { signOut(m_blocs.auth(), m_user); });
 }
 
