@@ -210,17 +210,9 @@ HttpResponse ProjectRoutes::run(const HttpRequest& request, const QString& stage
 bool ProjectRoutes::mayRun(const QString& userId, const QString& kind) const {
     const std::optional<UserRecord> user = m_users.findById(userId);
     if (!user) return false;
+    const QDateTime now = QDateTime::currentDateTime();
     for (const ModuleRecord& module : user->modules) {
-        if (module.type != kind) continue;
-        if (!module.moduleActive) return false;
-        // A bare date ends the right when that day starts, as the client reads it.
-        QDateTime end = QDateTime::fromString(module.expirationDate, Qt::ISODateWithMs);
-        if (!end.isValid()) {
-            const QDate day = QDate::fromString(module.expirationDate.left(10), Qt::ISODate);
-            if (!day.isValid()) return false;
-            end = day.startOfDay();
-        }
-        return QDateTime::currentDateTime() < end;
+        if (module.type == kind) return module.grantsAt(now);
     }
     return false;
 }

@@ -3,11 +3,23 @@
 #include "http/bad_request.h"
 #include "users/json_fields.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 bool ModuleRecord::knownType(const QString& type) {
     static const QStringList types = {"cam", "gear", "spline_coupling", "screw", "bearing"};
     return types.contains(type);
+}
+
+bool ModuleRecord::grantsAt(const QDateTime& now) const {
+    if (!moduleActive) return false;
+    QDateTime end = QDateTime::fromString(expirationDate, Qt::ISODateWithMs);
+    if (!end.isValid()) {
+        const QDate day = QDate::fromString(expirationDate.left(10), Qt::ISODate);
+        if (!day.isValid()) return false;
+        end = day.startOfDay();
+    }
+    return now < end;
 }
 
 ModuleRecord ModuleRecord::fromJson(const Json& json) {

@@ -2,6 +2,7 @@
 
 #include "json.h"
 
+#include <QDateTime>
 #include <QString>
 
 // One entry of a user's "modules" list.
@@ -13,6 +14,9 @@ struct ModuleRecord {
     bool femActive = false;
 
     static bool knownType(const QString& type);
+    // Switched on and not past its date at `now` (a bare date ends the right when that day
+    // starts, as the client reads it).
+    bool grantsAt(const QDateTime& now) const;
     static ModuleRecord fromJson(const Json& json); // throws BadRequest
     Json toJson() const;
 };

@@ -21,3 +21,7 @@ QWidget* generateRoute(const RouteSettings& settings, AppBlocs& blocs) {
         return new BallscrewScreen(blocs, settings.arguments);
     return new LoginScreen(blocs);
 }
+
+bool hasModuleScreen(const QString& type) {
+    return type == QLatin1String("cam") || type == QLatin1String("gear") || type == QLatin1String("screw");
+}

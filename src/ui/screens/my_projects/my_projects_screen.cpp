@@ -1,6 +1,7 @@
 #include "screens/my_projects/my_projects_screen.h"
 
 #include "app/page_stack.h"
+#include "app/routes.h"
 #include "bloc/app_blocs.h"
 #include "bloc/data_manager/manager_bloc.h"
 #include "models/manager.h"
@@ -76,9 +77,9 @@ bool MyProjectsScreen::isTopPage() const {
 }
 
 void MyProjectsScreen::newProject(const Module& module) {
-    const bool known = module.type == QLatin1String("cam") || module.type == QLatin1String("gear") ||
-                       module.type == QLatin1String("screw");
-    Manager::instance().project = Project::empty(known ? module.type : QStringLiteral("cam"), Manager::instance().user.id);
+    // Modules without a screen of their own start a cam project (their route opens the sign-in).
+    const QString kind = hasModuleScreen(module.type) ? module.type : QStringLiteral("cam");
+    Manager::instance().project = Project::empty(kind, Manager::instance().user.id);
     if (PageStack* stack = PageStack::of(this)) stack->push(QLatin1Char('/') + module.type);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/page_stack.h"
 #include "app/project_route_argument.h"
+#include "app/routes.h"
 #include "bloc/data_manager/manager_bloc.h"
 #include "models/manager.h"
 #include "models/project/project.h"
@@ -43,10 +44,6 @@ QString fileNameFor(const Project& project) {
     }
     if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) name.prepend(project.type + QLatin1Char('-'));
     return name + QStringLiteral(".json");
-}
-
-bool hasScreen(const QString& type) {
-    return type == QLatin1String("cam") || type == QLatin1String("gear") || type == QLatin1String("screw");
 }
 
 // The module screen of the project, with the project as the route's argument.
@@ -189,7 +186,7 @@ void importProject(QWidget* place, ManagerBloc& manager, const std::shared_ptr<P
             return;
         }
         std::shared_ptr<Project> project = std::move(std::get<std::unique_ptr<Project>>(read));
-        if (!hasScreen(project->type)) {
+        if (!hasModuleScreen(project->type)) {
             Dialogs::showErrorDialog(where, QStringLiteral("Import project"),
                                      QStringLiteral("Projects of the kind \"%1\" cannot be opened in this version.")
                                          .arg(project->type));
