@@ -226,6 +226,12 @@ TEST_F(TutorialDialogTest, CurrentDotTakesThePrimaryColourOfTheTheme) {
     }
 }
 
+TEST_F(TutorialDialogTest, EveryPageShowsItsPicture) {
+    const QList<QWidget*> pictures = m_dialog->findChildren<QWidget*>(QStringLiteral("tutorial-picture"));
+    ASSERT_EQ(pictures.size(), TutorialDialog::kPageCount);
+    for (QWidget* picture : pictures) EXPECT_TRUE(picture->property("loaded").toBool());
+}
+
 TEST(TutorialPicturesTest, EveryPictureTheScreensNameLoads) {
     for (const char* asset :
          {"assets/images/tutorial/login.png", "assets/images/tutorial/module.png",

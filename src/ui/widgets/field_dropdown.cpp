@@ -1,6 +1,6 @@
 #include "widgets/field_dropdown.h"
 
-#include "app/app_colors.h"
+#include "widgets/field_line_edit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,7 +12,6 @@ constexpr int kHeight = 30;
 constexpr int kPadding = 10;
 constexpr int kArrow = 10;
 constexpr int kFontSize = 14;
-constexpr qreal kRadius = 4.0;
 
 } // namespace
 
@@ -43,18 +42,10 @@ void FieldDropdown::paintEvent(QPaintEvent*) {
     const QPalette& pal = palette();
     const bool focused = hasFocus();
 
-    QColor stroke = AppColors::current().outline;
-    if (m_error)
-        stroke = pal.color(QPalette::Active, QPalette::BrightText);
-    else if (focused)
-        stroke = pal.color(QPalette::Active, QPalette::Highlight);
-    const qreal width = (m_error || focused) ? 2.0 : 1.0;
-    const QRectF box = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
-    QPainterPath shape;
-    shape.addRoundedRect(box, kRadius, kRadius);
-    painter.fillPath(shape, pal.color(QPalette::Active, QPalette::Window));
-    painter.setPen(QPen(stroke, width));
-    painter.drawPath(shape);
+    const FieldOutline outline = FieldOutline::of(QRectF(rect()), pal, m_error, focused);
+    painter.fillPath(outline.shape, pal.color(QPalette::Active, QPalette::Window));
+    painter.setPen(outline.pen);
+    painter.drawPath(outline.shape);
 
     const QColor ink = pal.color(QPalette::Active, QPalette::Text);
     const QColor hint = pal.color(QPalette::Active, QPalette::PlaceholderText);
@@ -70,7 +61,7 @@ void FieldDropdown::paintEvent(QPaintEvent*) {
     chevron.moveTo(cx - kArrow / 2.0, cy - kArrow / 4.0);
     chevron.lineTo(cx, cy + kArrow / 4.0);
     chevron.lineTo(cx + kArrow / 2.0, cy - kArrow / 4.0);
-    painter.setPen(QPen(focused ? stroke : hint, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(focused ? outline.pen.color() : hint, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(chevron);
 }
 

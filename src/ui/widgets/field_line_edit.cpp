@@ -122,6 +122,20 @@ QRectF FieldLineEdit::outlineBox() const {
     return QRectF(rect()).adjusted(0, top, 0, 0);
 }
 
+FieldOutline FieldOutline::of(const QRectF& area, const QPalette& palette, bool error, bool focused) {
+    QColor stroke = AppColors::current().outline;
+    if (error)
+        stroke = palette.color(QPalette::Active, QPalette::BrightText);
+    else if (focused)
+        stroke = palette.color(QPalette::Active, QPalette::Highlight);
+    const qreal width = (error || focused) ? 2.0 : 1.0;
+    FieldOutline outline;
+    outline.box = area.adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    outline.shape.addRoundedRect(outline.box, kRadius, kRadius);
+    outline.pen = QPen(stroke, width);
+    return outline;
+}
+
 void FieldLineEdit::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
@@ -131,17 +145,10 @@ void FieldLineEdit::paintEvent(QPaintEvent* event) {
         const bool enabled = isEnabled();
         const bool focused = hasFocus() && enabled;
 
-        QColor stroke = colors.outline;
-        if (m_error)
-            stroke = pal.color(QPalette::Active, QPalette::BrightText);
-        else if (focused)
-            stroke = pal.color(QPalette::Active, QPalette::Highlight);
-        const qreal width = (m_error || focused) ? 2.0 : 1.0;
-
-        // Inset by half the pen so the outline lies on whole pixels along the edges.
-        const QRectF box = outlineBox().adjusted(width / 2, width / 2, -width / 2, -width / 2);
-        QPainterPath shape;
-        shape.addRoundedRect(box, kRadius, kRadius);
+        const FieldOutline outline = FieldOutline::of(outlineBox(), pal, m_error, focused);
+        const QRectF& box = outline.box;
+        const QPainterPath& shape = outline.shape;
+        const QColor stroke = outline.pen.color();
         // Disabled: grey text (from the palette) on a grey fill.
         QColor fill = pal.color(QPalette::Active, QPalette::Window);
         if (!enabled) {
@@ -166,13 +173,13 @@ void FieldLineEdit::paintEvent(QPaintEvent* event) {
             QPainterPath notch;
             notch.addRect(labelBox);
             painter.setClipPath(outside.subtracted(notch));
-            painter.setPen(QPen(stroke, width));
+            painter.setPen(outline.pen);
             painter.drawPath(shape);
             painter.restore();
             painter.setPen((m_error || focused) ? stroke : hint);
             painter.drawText(labelBox, Qt::AlignCenter, shown);
         } else {
-            painter.setPen(QPen(stroke, width));
+            painter.setPen(outline.pen);
             painter.drawPath(shape);
         }
 

@@ -1,10 +1,23 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPainterPath>
+#include <QPen>
 
 #include <optional>
 
 class QValidator;
+
+// The outline every field editor draws: outline colour when idle, primary colour (2 px) while
+// focused, error colour (2 px) while its field shows a message; inset by half the pen so that
+// it lies on whole pixels.
+struct FieldOutline {
+    QRectF box;
+    QPainterPath shape;
+    QPen pen;
+
+    static FieldOutline of(const QRectF& area, const QPalette& palette, bool error, bool focused);
+};
 
 // The editor of the form fields: an outlined line edit that turns the primary colour while
 // focused and the error colour while its field shows a message, keeps an optional grey unit

@@ -12,7 +12,6 @@ public:
     explicit LinearProgressIndicator(QWidget* parent = nullptr);
 
     void setRunning(bool running);
-    bool isRunning() const { return m_running; }
     bool isAnimating() const { return m_timer.isActive(); }
 
     QSize sizeHint() const override { return {160, 4}; }

@@ -26,13 +26,6 @@ PageDots::PageDots(int count, int maxVisible, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void PageDots::setCount(int count) {
-    m_count = std::max(0, count);
-    m_position = std::clamp(m_position, 0.0, std::max(0.0, qreal(m_count - 1)));
-    updateGeometry();
-    update();
-}
-
 void PageDots::setPosition(qreal position) {
     const qreal clamped = std::clamp(position, 0.0, std::max(0.0, qreal(m_count - 1)));
     if (qFuzzyCompare(clamped + 1.0, m_position + 1.0))

@@ -15,9 +15,7 @@ public:
 
     explicit PageDots(int count = 0, int maxVisible = 5, QWidget* parent = nullptr);
 
-    void setCount(int count);
     int count() const { return m_count; }
-    int maxVisible() const { return m_maxVisible; }
 
     // Pages are numbered from 0; values between two pages are parts of a page turn.
     void setPosition(qreal position);

@@ -27,8 +27,8 @@ void PageView::addPage(QWidget* page) {
     // The pages only show; presses and drags belong to the view.
     page->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pages.append(page);
+    page->show(); // before the layout, which hides the pages out of view
     layoutPages();
-    page->show();
 }
 
 void PageView::setPosition(qreal position) {

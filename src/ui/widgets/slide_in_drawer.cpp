@@ -1,7 +1,6 @@
 #include "widgets/slide_in_drawer.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -134,11 +133,3 @@ void SlideInDrawer::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void SlideInDrawer::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}

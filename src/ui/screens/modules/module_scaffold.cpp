@@ -52,10 +52,6 @@ void ModuleScaffold::setTopBar(QWidget* bar) {
     replaceSlot(m_bar, bar, 0);
 }
 
-void ModuleScaffold::setProgressStrip(QWidget* strip) {
-    replaceSlot(m_strip, strip, m_bar ? 1 : 0);
-}
-
 void ModuleScaffold::setPageArea(QWidget* page) {
     delete m_page.data();
     m_page = page;
@@ -74,6 +70,9 @@ void ModuleScaffold::setDrawerFactory(DrawerFactory factory) {
 }
 
 void ModuleScaffold::rebuildDrawer() {
+    // An open slide-in drawer was built for what is being replaced: it closes, and the next
+    // opening builds a new one.
+    closeDrawer();
     arrangeBody(true);
 }
 
@@ -96,7 +95,6 @@ bool ModuleScaffold::isDrawerOpen() const {
 
 void ModuleScaffold::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    emit widthChanged(width());
     applyRule();
 }
 
@@ -110,7 +108,6 @@ void ModuleScaffold::applyRule() {
         arrangeBody(true);
     if (!m_layout.offersSlideIn)
         closeDrawer();
-    emit layoutChanged(m_layout);
 }
 
 QWidget* ModuleScaffold::buildDrawerPanel() {

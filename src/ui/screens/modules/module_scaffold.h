@@ -11,7 +11,7 @@
 class QVBoxLayout;
 class SlideInDrawer;
 
-// The frame every module screen shares: a top bar, an optional run progress strip under it,
+// The frame every module screen shares: a top bar (the module bar, with its run progress strip)
 // and a body that holds the stage drawer, the page area and the results area as the module's
 // layout rule says for the current width. The drawer is built by a factory because the panel
 // in the body and the slide-in drawer each need their own, and each is built afresh: the
@@ -26,12 +26,10 @@ public:
 
     // Each setter takes the widget over and deletes the one it replaces.
     void setTopBar(QWidget* bar);
-    void setProgressStrip(QWidget* strip); // may be null
     void setPageArea(QWidget* page);
     void setResultsArea(QWidget* results);
     void setDrawerFactory(DrawerFactory factory);
 
-    QWidget* topBar() const { return m_bar; }
     QWidget* pageArea() const { return m_page; }
     QWidget* resultsArea() const { return m_results; }
     QWidget* drawerPanel() const { return m_drawerPanel; }
@@ -47,9 +45,6 @@ public:
     // Builds the drawer panel again, for a drawer that must show new data.
     void rebuildDrawer();
 
-signals:
-    void widthChanged(int width);
-    void layoutChanged(const ModuleLayout& layout);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -67,7 +62,6 @@ private:
     QVBoxLayout* m_frame;
     QWidget* m_body;
     QPointer<QWidget> m_bar;
-    QPointer<QWidget> m_strip;
     QPointer<QWidget> m_page;
     QPointer<QWidget> m_results;
     QPointer<QWidget> m_drawerPanel;

@@ -65,6 +65,7 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         setMaximumHeight(kPictureMaxHeight);
     }
+    bool hasPicture() const { return !m_picture.isNull(); }
     QSize sizeHint() const override { return m_picture.size().boundedTo({640, kPictureMaxHeight}); }
     QSize minimumSizeHint() const override { return {48, 32}; }
 
@@ -76,9 +77,12 @@ protected:
         if (fitted.isEmpty())
             return;
         const qreal dpr = devicePixelRatioF();
-        if (m_scaled.isNull() || m_scaled.deviceIndependentSize().toSize() != fitted) {
+        // Keyed on what was asked for: the scaled copy may come out a pixel smaller.
+        if (m_scaled.isNull() || m_scaledFor != fitted || m_scaledAt != dpr) {
             m_scaled = m_picture.scaled(fitted * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             m_scaled.setDevicePixelRatio(dpr);
+            m_scaledFor = fitted;
+            m_scaledAt = dpr;
         }
         QPainter painter(this);
         painter.drawPixmap((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, m_scaled);
@@ -87,6 +91,8 @@ protected:
 private:
     QPixmap m_picture;
     QPixmap m_scaled;
+    QSize m_scaledFor;
+    qreal m_scaledAt = 0;
 };
 
 QWidget* buildPage(int index, const Step& step) {
@@ -118,6 +124,7 @@ QWidget* buildPage(int index, const Step& step) {
     column->addSpacing(4);
     auto* picture = new PictureBox(QStringLiteral(":/") + QString::fromLatin1(step.picture), page);
     picture->setObjectName(QStringLiteral("tutorial-picture"));
+    picture->setProperty("loaded", picture->hasPicture()); // for a look from outside
     column->addWidget(picture, 1);
     column->addStretch(0);
     return page;

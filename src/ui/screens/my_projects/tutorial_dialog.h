@@ -32,7 +32,6 @@ public:
     void turnForward();
 
     QRect cardGeometry() const;
-    PageView* pageView() const { return m_pages; }
 
 signals:
     void currentIndexChanged(int index);

@@ -21,7 +21,6 @@ public:
 
     void setOptions(MyChartOptions options);
     const MyChartOptions& options() const { return m_options; }
-    const ChartAxes& axes() const { return m_axes; }
     bool isLegendShown() const;
 
     // Where the data sits in the widget at its present size.
