@@ -302,9 +302,11 @@ int main(int argc, char** argv) {
             if (screen) {
                 auto* more = screen->findChild<QToolButton*>(QStringLiteral("more-menu"));
                 QMenu* menu = more->menu();
-                emit menu->aboutToShow(); // fills the entries as opening does
-                menu->popup(more->mapToGlobal(QPoint(more->width() - menu->sizeHint().width(), more->height())));
-                settle(400);
+                // Opening fills the entries; then the menu is aligned under the button's right edge.
+                menu->popup(more->mapToGlobal(QPoint(0, more->height())));
+                settle(200);
+                menu->move(more->mapToGlobal(QPoint(more->width() - menu->width(), more->height())));
+                settle(200);
                 const QImage screenImage = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1280, 800).toImage();
                 ok = save(screenImage, out.filePath(QStringLiteral("my-projects-menu-%1.png").arg(theme))) && ok;
                 menu->close();

@@ -107,7 +107,6 @@ void fetchProjectList(QWidget* place, ManagerBloc& manager, std::function<void(c
                          const bool listed = std::holds_alternative<MyProjects>(state);
                          if (!listed && !std::holds_alternative<ErrorRun>(state)) return;
                          // Once only: the listener goes with the wait, after this call.
-                         QObject::disconnect(listener, nullptr, bloc, nullptr);
                          QObject::disconnect(bloc, nullptr, listener, nullptr);
                          listener->deleteLater();
                          wait->closeOverlay();
